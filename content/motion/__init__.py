@@ -1,0 +1,1 @@
+"""Particle files and the clock skeleton (docs/formats.md)."""

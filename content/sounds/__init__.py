@@ -1,0 +1,1 @@
+"""Voices, effects and music."""
