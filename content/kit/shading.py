@@ -63,7 +63,10 @@ def soft(d, fill, alpha, blur=6):
 
 def shadowed(svg, dx=5, dy=8, blur=4, alpha=.34, colour=SHADOW):
     """Anything, over its own soft shadow. The shadow needs about dx + 2 * blur of room on the canvas."""
-    return filtered(svg, f'<feDropShadow dx="{dx}" dy="{dy}" stdDeviation="{blur}" flood-color="{colour}" flood-opacity="{alpha}"/>')
+    red, green, blue = _channels(colour)
+    return filtered(svg, f'<feColorMatrix values="0 0 0 0 {red:.3f} 0 0 0 0 {green:.3f} 0 0 0 0 {blue:.3f} 0 0 0 {alpha} 0"/>'
+                         f'<feGaussianBlur stdDeviation="{blur}"/><feOffset dx="{dx}" dy="{dy}"/>'
+                         '<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge>')
 
 
 def inner_edge(d, colour, width, alpha, dx=0, dy=0):
