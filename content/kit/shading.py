@@ -7,17 +7,19 @@ from .svg import at, blurred, clipped, filtered, flat, line, linear, radial
 SHADOW = "#5a2a0c"
 
 
-def _channels(colour):
-    return [int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5)]
+def channels(colour):
+    """Red, green and blue, from 0 to 1, of "#rgb" or "#rrggbb"."""
+    digits = len(colour) // 3
+    return [int(colour[1 + i * digits:1 + (i + 1) * digits], 16) / (16 ** digits - 1) for i in range(3)]
 
 
-def _colour(channels):
-    return "#" + "".join(f"{round(255 * value):02x}" for value in channels)
+def _colour(values):
+    return "#" + "".join(f"{round(255 * value):02x}" for value in values)
 
 
 def tone(colour, light):
     """Lighter (+) or darker (-). Warm colours darken towards brown, so that food never turns grey or green."""
-    h, l, s = colorsys.rgb_to_hls(*_channels(colour))
+    h, l, s = colorsys.rgb_to_hls(*channels(colour))
     l = l + (1 - l) * light if light > 0 else l * (1 + light)
     if light < 0:
         warm = .02 < h < .2
@@ -27,7 +29,7 @@ def tone(colour, light):
 
 def blend(a, b, share):
     """The colour `share` of the way from a to b."""
-    return _colour(x + (y - x) * share for x, y in zip(_channels(a), _channels(b)))
+    return _colour(x + (y - x) * share for x, y in zip(channels(a), channels(b)))
 
 
 def dome(c):
@@ -63,7 +65,7 @@ def soft(d, fill, alpha, blur=6):
 
 def shadowed(svg, dx=5, dy=8, blur=4, alpha=.34, colour=SHADOW):
     """Anything, over its own soft shadow. The shadow needs about dx + 2 * blur of room on the canvas."""
-    red, green, blue = _channels(colour)
+    red, green, blue = channels(colour)
     return filtered(svg, f'<feColorMatrix values="0 0 0 0 {red:.3f} 0 0 0 0 {green:.3f} 0 0 0 0 {blue:.3f} 0 0 0 {alpha} 0"/>'
                          f'<feGaussianBlur stdDeviation="{blur}"/><feOffset dx="{dx}" dy="{dy}"/>'
                          '<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge>')
