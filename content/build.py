@@ -13,16 +13,22 @@ from pathlib import Path
 
 import catalog
 from kit import svg
+from sounds import studio
 
 BUILD = catalog.ROOT.parent / "build"
 CACHE = Path(os.environ.get("WHISK_CONTENT_CACHE", BUILD / "content-cache"))
-TOOLS = {"rsvg-convert": "librsvg2-bin", "fc-list": "fontconfig"}
+TOOLS = {"rsvg-convert": "librsvg2-bin", "fc-list": "fontconfig",
+         "festival": "festival", "fluidsynth": "fluidsynth", "lame": "lame", "sox": "sox"}
+DATA = {studio.VOICE: "festvox-us-slt-hts", studio.SOUND_FONT: "fluidr3mono-gm-soundfont"}
 
 
 def check_machine():
     for tool, package in TOOLS.items():
         if not shutil.which(tool):
             sys.exit(f"content: {tool} is missing; install the package {package}")
+    for path, package in DATA.items():
+        if not path.exists():
+            sys.exit(f"content: {path} is missing; install the package {package}")
     for family, package in svg.FONTS.items():
         if not subprocess.run(["fc-list", family], capture_output=True).stdout:
             sys.exit(f"content: the font {family} is missing; install the package {package}")
