@@ -14,7 +14,7 @@ def standing(svg):
 
 def glass(outline, contents="", edge=GLASS_EDGE):
     """A clear vessel with thick walls. `contents` is cut to its inside."""
-    tint = linear((0, "#ffffff", .62), (.3, "#eefbff", .42), (.75, "#dcf4ff", .42), (1, "#bfe4f5", .66), end=(1, 0))
+    tint = linear((0, "#ffffff", .9), (.3, "#eefcff", .76), (.75, "#dcf6ff", .74), (1, "#bfe8fa", .9), end=(1, 0))
     return flat(outline, tint) + clipped(outline, contents) + glass_wall(outline, edge)
 
 
@@ -27,7 +27,7 @@ def glint(d, width=6, alpha=.8, length=40):
     return line(d, "#fff", width, alpha, f"{length} {width * 1.8} 1 999")
 
 
-def plump(outline, colour, decoration="", shade=barrel, depth=9):
+def opaque(outline, colour, decoration="", shade=barrel, depth=9):
     """An opaque container. Its `decoration` is printed on it, so it shares the shading."""
     return (flat(outline, shade(colour)) + clipped(outline, decoration)
             + inner_edge(outline, tone(colour, -.45), depth, .3, -depth * .6, -depth * .3)

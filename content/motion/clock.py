@@ -84,7 +84,8 @@ REGIONS = {
 
 @picture("clock_animation.png", *SHEET)
 def sheet():
-    return "".join(at(x + (w - SHEET[0]) / 2, y + (h - SHEET[1]) / 2, paint()) for paint, (x, y, w, h) in REGIONS.values())
+    return "".join(at(x + (w - SHEET[0]) / 2, y + (h - SHEET[1]) / 2, paint())
+                   for paint, (x, y, w, h) in REGIONS.values())
 
 
 def atlas():
@@ -104,21 +105,21 @@ def held(value):
 
 
 def running():
-    """Two hours go by while the clock sways to its own ticking. The hands arrive just before the end."""
+    """An hour goes by while the clock sways to its own ticking. The hands arrive just before the end."""
     arrival = RUNNING - .3
     return {
         "stand": {"rotation": swing(RUNNING, 1, 3), "scale": [[0, 1], [.12, 1.06], [.3, 1]]},
-        "minute": {"rotation": [[0, 0], [arrival, 720]]},
-        "hour": {"rotation": [[0, 0], [arrival, 60]]},
+        "minute": {"rotation": [[0, 0], [arrival, 360]]},
+        "hour": {"rotation": [[0, 0], [arrival, 30]]},
     }
 
 
 def ringing():
     hops = [[time, abs(height)] for time, height in swing(RINGING, 1.5, 16)]
-    sounding = {"y": [[0, 0], [.12, 128], [RINGING - .3, 128], [RINGING, 0]], "scale": swing(RINGING, 4, .25, 1.1)}
+    sounding = {"y": [[0, 0], [.12, 118], [RINGING - .3, 118], [RINGING, 0]], "scale": swing(RINGING, 4, .25, 1.1)}
     return {
         "stand": {"rotation": swing(RINGING, 5, 7), "y": hops, "scale": [[0, 1], [.12, 1.14], [2.6, 1.1], [RINGING, 1]]},
-        "hour": {"rotation": held(60)},
+        "hour": {"rotation": held(30)},
         "waitingFace": {"scale": held(0)},
         "hammer": {"rotation": swing(RINGING, 9, 24)},
         "leftBell": {"rotation": swing(RINGING, 9, -7)},
@@ -134,7 +135,7 @@ def skeleton():
         {"name": "body", "parent": "stand", "y": 106},
         {"name": "hammer", "parent": "body", "y": 80},
         {"name": "waitingFace", "parent": "body"},
-        {"name": "hour", "parent": "body", "rotation": 60},
+        {"name": "hour", "parent": "body", "rotation": 90},
         {"name": "minute", "parent": "body"},
     ]
     for side, turn in (("left", -35), ("right", 35)):

@@ -10,13 +10,13 @@ def system(name, texture, **settings):
 
 # Bursts, which end by themselves. Drag lets stars leap out, hang in the air and drift down.
 
-system("starSuccess.plist", "speck_star.png", burst=16, rate=40, duration=.25, life=1.15, lifeSpread=.25,
-       areaWidth=30, areaHeight=30, angleSpread=180, speed=600, speedSpread=330, drag=3.6, gravityY=-170,
-       startSize=92, endSize=44, sizeSpread=30, rotationSpread=180, spinSpread=260, fadeIn=.05, fadeOut=.25)
+system("starSuccess.plist", "speck_star.png", burst=18, rate=40, duration=.25, life=1.2, lifeSpread=.25,
+       areaWidth=30, areaHeight=30, angleSpread=180, speed=660, speedSpread=300, drag=3.6, gravityY=-170,
+       startSize=116, endSize=28, sizeSpread=26, rotationSpread=180, spinSpread=260, fadeIn=.05, fadeOut=.12)
 
 system("success.plist", "speck_star.png", burst=18, duration=0, life=.9, lifeSpread=.15,
        areaWidth=90, areaHeight=90, angleSpread=180, speed=560, speedSpread=160, drag=3.4, gravityY=-120,
-       startSize=76, endSize=40, sizeSpread=20, rotationSpread=180, spinSpread=240, fadeIn=.06)
+       startSize=96, endSize=24, sizeSpread=20, rotationSpread=180, spinSpread=240, fadeIn=.06, fadeOut=.12)
 
 system("comp_star.plist", "speck_candy_star.png", burst=26, rate=50, duration=.3, life=.8, lifeSpread=.15,
        areaWidth=90, areaHeight=90, angleSpread=180, speed=560, speedSpread=220, drag=3, gravityY=-160,
@@ -25,7 +25,7 @@ system("comp_star.plist", "speck_candy_star.png", burst=26, rate=50, duration=.3
 
 system("biting.plist", "speck_crumb.png", burst=16, duration=0, life=.55, lifeSpread=.15,
        areaWidth=56, areaHeight=44, angleSpread=100, speed=190, speedSpread=100, gravityY=-1000,
-       startSize=17, endSize=11, sizeSpread=7, rotationSpread=180, spinSpread=400,
+       startSize=22, endSize=13, sizeSpread=7, rotationSpread=180, spinSpread=400,
        colors=["#ffffff", "#ffe6bd", "#e8b784"])
 
 # Streams. Each particle dies where it meets the bowl or the pan, 160 to 200 points below the tool's mouth.
@@ -35,24 +35,24 @@ system("pourFlour.plist", "speck_flour.png", rate=120, life=.62, lifeSpread=.07,
        angle=218, angleSpread=9, speed=135, speedSpread=20, gravityY=-640,
        startSize=27, endSize=46, sizeSpread=6, rotationSpread=180, spinSpread=90, fadeIn=.04, fadeOut=.22)
 
-system("waterjug.plist", "speck_water.png", rate=130, life=.52, lifeSpread=.04, areaWidth=5, areaHeight=5,
+system("waterjug.plist", "speck_water.png", rate=90, life=.54, lifeSpread=.04, areaWidth=5, areaHeight=5,
        angle=246, angleSpread=3.5, speed=150, speedSpread=10, gravityY=-800, alignToFlight=True,
-       startSize=18, endSize=25, sizeSpread=3, opacity=.9, fadeIn=.05, fadeOut=.12)
+       startSize=17, endSize=28, sizeSpread=3, opacity=.9, fadeIn=.05, fadeOut=.12)
 
 # Shakers emit for only 0.2 s at a time, hence the opening bursts. Both files also run on a level spoon.
 # A tipped shaker turns this one 50 or 60 degrees towards the bowl on its left.
-system("pepper.plist", "p_pepper.png", burst=8, rate=130, life=.55, lifeSpread=.08, areaWidth=28, areaHeight=8,
-       angle=272, angleSpread=13, speed=220, speedSpread=55, gravityY=-680,
-       startSize=25, endSize=28, sizeSpread=5, rotationSpread=180, spinSpread=160, fadeOut=.2)
+system("pepper.plist", "p_pepper.png", burst=8, rate=110, life=.58, lifeSpread=.08, areaWidth=32, areaHeight=8,
+       angle=272, angleSpread=19, speed=220, speedSpread=55, gravityY=-680,
+       startSize=24, endSize=36, sizeSpread=5, rotationSpread=180, spinSpread=160, fadeOut=.2)
 
 # A tipped shaker leaves this one upright.
-system("pour_sugar.plist", "speck_sugar.png", burst=8, rate=130, life=.58, lifeSpread=.08, areaWidth=26, areaHeight=14,
-       angle=255, angleSpread=15, speed=140, speedSpread=50, gravityY=-680,
-       startSize=25, endSize=30, sizeSpread=5, rotationSpread=180, spinSpread=160, fadeOut=.2)
+system("pour_sugar.plist", "speck_sugar.png", burst=8, rate=100, life=.58, lifeSpread=.08, areaWidth=26, areaHeight=14,
+       angle=255, angleSpread=26, speed=140, speedSpread=50, gravityY=-680,
+       startSize=24, endSize=38, sizeSpread=5, rotationSpread=180, spinSpread=160, fadeOut=.2)
 
 # Seven of these run together, each with its own vegetable.
-system("butterParticle.plist", "p_potato.png", rate=4, life=.6, lifeSpread=.12, areaWidth=90, areaHeight=50,
-       angle=270, angleSpread=30, speed=110, speedSpread=80, gravityY=-620,
+system("butterParticle.plist", "p_potato.png", rate=4, life=.6, lifeSpread=.12, areaWidth=110, areaHeight=60,
+       angle=270, angleSpread=45, speed=125, speedSpread=110, gravityY=-620,
        startSize=48, endSize=42, sizeSpread=5, rotationSpread=180, spinSpread=220, fadeIn=.08, fadeOut=.15)
 
 # The pan. Both are shown at 0.2 to 0.6 of the sizes here.

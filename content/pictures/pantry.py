@@ -3,7 +3,7 @@ import math
 import random
 
 from catalog import picture
-from kit.containers import GLASS_EDGE, drop, glass, glint, label, open_neck, plump, ribbon, screw_cap, standing
+from kit.containers import GLASS_EDGE, drop, droplet, glass, glint, label, opaque, open_neck, ribbon, screw_cap, standing
 from kit.shading import barrel, dome, inner_edge, shadowed, sheen, soft, solid, tone
 from kit.shapes import around, box, disc, oval, polygon, polyline, slab, star
 from kit.svg import at, blurred, clipped, flat, line, linear, radial, words
@@ -49,7 +49,7 @@ def sack():
     decoration = (gingham(84, 5) + line(creases, "#b98a4a", 2, .45) + line("M-95 76h190", RED, 2, 1, "5 5")
                   + soft(box(-80, -100, 160, 26), "#a8702c", .35, 5) + soft(oval(-56, 10, 7, 70), "#fff", .7, 5))
     sheaf = at(-7, 22, wheat_ear(), -27, .88) + at(7, 22, wheat_ear(), 27, .88) + at(0, 20, wheat_ear())
-    return (plump(outline, SACK, decoration, depth=13)
+    return (opaque(outline, SACK, decoration, depth=13)
             + at(-1, -6, label(disc(55), RED) + flat(disc(49), radial((0, "#f2fcff"), (1, "#a9e2f7"))) + sheaf)
             + at(-1, 42, ribbon("Flour", 112, 30, RED)))
 
@@ -59,7 +59,7 @@ def flour_closed():
     crimp = "".join("l5.75 -6l5.75 6" for _ in range(12))
     top = f"M-66 -88L-70 -118{crimp}L64 -88Q0 -82 -66 -88Z"
     band = flat(box(-80, -110, 160, 15), barrel(RED)) + line("M-62 -102.5H62", "#fff", 2.2, 1, "6 6")
-    return standing(sack() + plump(top, SACK, band, depth=4))
+    return standing(sack() + opaque(top, SACK, band, depth=4))
 
 
 @picture("flour1.png", 190, 270)
@@ -70,7 +70,7 @@ def flour_open():
     cuff = "M-75 -109Q-60 -94 -1 -93Q58 -94 73 -109Q76 -96 70 -83Q52 -70 -1 -69Q-54 -70 -72 -83Q-78 -96 -75 -109Z"
     hem = line("M-76 -97Q-56 -81 -1 -81Q54 -81 74 -97", RED, 11) + line(
         "M-76 -97Q-56 -81 -1 -81Q54 -81 74 -97", "#fff", 2, 1, "6 6")
-    return standing(sack() + back + at(0, -106, mound) + plump(cuff, SACK, hem, depth=4))
+    return standing(sack() + back + at(0, -106, mound) + opaque(cuff, SACK, hem, depth=4))
 
 
 # Baking powder
@@ -94,7 +94,7 @@ def tin():
     decoration = flat(tin_band(28, 50), barrel("#ffd23e")) + stars + soft(box(-44, -90, 9, 190), "#fff", .4, 3)
     name = "".join(at(0, y, words(word, 23, "#6136b8", "#fff", "Cherry Bomb", 4.5))
                    for word, y in (("Baking", 61), ("Powder", 83)))
-    return at(-2, 0, plump(tin_band(-96, 184), VIOLET, decoration) + solid(tin_band(84, 7, 61), TIN, barrel, 2.4)
+    return at(-2, 0, opaque(tin_band(-96, 184), VIOLET, decoration) + solid(tin_band(84, 7, 61), TIN, barrel, 2.4)
               + at(0, -22, label(disc(42), "#ffd23e") + at(0, 3, cupcake())) + name)
 
 
@@ -210,13 +210,13 @@ def stream(colour, edge, length, width, phase):
             share = i / 40
             half = width / 2 * (1 - .42 * share ** .6 + .09 * math.sin(share * 17 + phase))
             sway = 1.8 * share * math.sin(share * 9 + phase) - 6 * (1 - math.exp(-share * 12)) + 2
-            yield sway + side * half * min(1, .45 + share * 11), -76 + share * length
+            yield sway + side * half * min(1, .15 + (share * 8) ** .6), -80 + share * (length + 4)
 
     outline = polygon([*course(-1), *reversed([*course(1)])])
     foot, beat = length - 76, math.cos(phase)
     pool = oval(-4, foot, 19 + 2 * beat, 8 + beat)
-    splashes = "".join(at(x - 4, foot + y, drop(3.2, colour), turn) for x, y, turn in (
-        (-19 - 3 * beat, -15 - 5 * beat, 140), (19 - 3 * beat, -17 + 5 * beat, -140)))
+    splashes = "".join(at(x - 4, foot + y, line(droplet(3.2), edge, 2.6) + flat(droplet(3.2), colour), turn)
+                       for x, y, turn in ((-19 - 3 * beat, -15 - 5 * beat, 140), (19 - 3 * beat, -17 + 5 * beat, -140)))
     return (line(oval(-4, foot, 26 + 2 * beat, 12 + beat), tone(colour, .4), 2, .7)
             + line(pool, edge, 3.4) + line(outline, edge, 3.4) + flat(pool, dome(colour)) + flat(outline, barrel(colour))
             + line(polyline([*course(-.35)][3:-2]), "#fff", 2.6, .9, f"{40 + 14 * beat} 12 6 12") + splashes)
@@ -358,7 +358,8 @@ def egg_cracked():
 
 @picture("egg3.png", 170, 170)
 def egg_opened():
-    white = "M-24 -34Q0 -24 24 -34C14 -6 30 14 30 38C30 60 16 70 0 70S-30 60 -30 38C-30 14 -14 -6 -24 -34Z"
+    white = ("M-30 -30Q0 -8 30 -30C10 0 14 6 26 20C42 38 30 70 4 70C-20 72 -38 52 -29 28"
+             "C-22 10 -10 2 -30 -30Z")
     yolk = solid(oval(0, 38, 21, 23), YOLK, edge=2.2) + glint("M-13 38Q-13 25 -2 22", 4, .9, 10)
     return shadowed(flat(white, "#fffbe8", .85) + line(white, "#e2c78f", 2) + yolk
                     + at(-28, -30, half_shell(-1), -58, .88) + at(25, -32, half_shell(1), -122, .88), 3, 5, 3)

@@ -15,7 +15,7 @@ JAR = "M-30 -52C-30 -40 -51 -40 -51 -16V60Q-51 80 -31 80H31Q51 80 51 60V-16C51 -
 STEEL, CAP = "#c3cfdd", "#ff6f91"
 
 
-def shaker(lid):
+def shaker():
     dome = "M-33 -58C-33 -76 -18 -84 0 -84S33 -76 33 -58Z"
     holes = "".join(flat(oval(x, y + .9, 2.7, 2.3), "#fff") + flat(oval(x, y, 2.5, 2.1), "#3d4a60") for x, y in (
         (-21, -67), (-7, -65), (7, -65), (21, -67), (-14, -73), (0, -72), (14, -73), (-7, -79), (7, -79)))
@@ -23,17 +23,17 @@ def shaker(lid):
     tint = linear((0, "#fff", .3), (.3, "#fff", .06), (.8, "#fff", 0), (1, "#bfe4f5", .25), end=(1, 0))
     return (flat(JAR, tint) + glass_wall(JAR) + glint("M-28 -34Q-42 -28 -42 -12V60", 4.5, .8, 62)
             + solid(dome, STEEL, barrel, 2.6) + holes + solid(box(-37, -60, 74, 15, 5), STEEL, barrel, 2.6)
-            + line(ribs, tone(STEEL, -.3), 1.4, .7) + lid)
+            + line(ribs, tone(STEEL, -.3), 1.4, .7))
 
 
-def flip_lid():
-    """Hinged at the origin, lying to its left."""
-    return (solid("M0 0C-6 -20 -50 -20 -56 0Q-28 3 0 0Z", CAP, edge=2.4) + line("M-44 -7q6 -5 14 -5", "#fff", 2.6, .8)
-            + solid(disc(3.6), CAP, edge=1.8))
+def dust_cap():
+    """It leaves the lowest holes showing, because one scene shakes the salt without taking it off."""
+    return (solid("M-29 -71C-24 -91 24 -91 29 -71Q0 -68 -29 -71Z", CAP, edge=2.4)
+            + line("M-17 -78q6 -4 14 -4", "#fff", 2.6, .8))
 
 
-picture("bottle_1.png", *SIZE, lambda: shaker(at(28, -71, flip_lid())))
-picture("bottle_2.png", *SIZE, lambda: shaker(at(36, -62, flip_lid(), 163, (.42, .7))))
+picture("bottle_1.png", *SIZE, lambda: shaker() + dust_cap())
+picture("bottle_2.png", *SIZE, shaker)
 
 
 def salt_crystals():
