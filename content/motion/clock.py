@@ -118,7 +118,8 @@ def ringing():
     hops = [[time, abs(height)] for time, height in swing(RINGING, 1.5, 16)]
     sounding = {"y": [[0, 0], [.12, 118], [RINGING - .3, 118], [RINGING, 0]], "scale": swing(RINGING, 4, .25, 1.1)}
     return {
-        "stand": {"rotation": swing(RINGING, 5, 7), "y": hops, "scale": [[0, 1], [.12, 1.14], [2.6, 1.1], [RINGING, 1]]},
+        "stand": {"rotation": swing(RINGING, 5, 7), "y": hops,
+                  "scale": [[0, 1], [.12, 1.14], [2.6, 1.1], [RINGING, 1]]},
         "hour": {"rotation": held(30)},
         "waitingFace": {"scale": held(0)},
         "hammer": {"rotation": swing(RINGING, 9, 24)},

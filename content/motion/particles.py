@@ -42,7 +42,7 @@ system("waterjug.plist", "speck_water.png", rate=90, life=.54, lifeSpread=.04, a
 # Shakers emit for only 0.2 s at a time, hence the opening bursts. Both files also run on a level spoon.
 # A tipped shaker turns this one 50 or 60 degrees towards the bowl on its left.
 system("pepper.plist", "p_pepper.png", burst=8, rate=110, life=.58, lifeSpread=.08, areaWidth=32, areaHeight=8,
-       angle=272, angleSpread=19, speed=220, speedSpread=55, gravityY=-680,
+       angle=272, angleSpread=19, speed=240, speedSpread=50, gravityY=-620,
        startSize=24, endSize=36, sizeSpread=5, rotationSpread=180, spinSpread=160, fadeOut=.2)
 
 # A tipped shaker leaves this one upright.

@@ -3,7 +3,9 @@ import math
 import random
 
 from catalog import picture
-from kit.containers import GLASS_EDGE, drop, droplet, glass, glint, label, opaque, open_neck, ribbon, screw_cap, standing
+from kit import food
+from kit.containers import (GLASS_EDGE, drop, droplet, glass, glint, label, opaque, open_neck, ribbon, screw_cap,
+                            standing)
 from kit.shading import barrel, dome, inner_edge, shadowed, sheen, soft, solid, tone
 from kit.shapes import around, box, disc, oval, polygon, polyline, slab, star
 from kit.svg import at, blurred, clipped, flat, line, linear, radial, words
@@ -11,7 +13,6 @@ from kit.svg import at, blurred, clipped, flat, line, linear, radial, words
 RED, PINK, VIOLET, SKY, GREEN = "#ee4a55", "#ff6f91", "#9a6cf0", "#38b6e8", "#4cb944"
 SACK, WHEAT, TIN, INK = "#fbe9c6", "#f7b733", "#cfd9e4", "#4a3348"
 AMBER, OIL, WATER, MILK = "#8f4413", "#ffcb1f", "#55c4f5", "#fffdf6"
-YOLK = "#ffab12"
 POURING_TILT = 80
 
 
@@ -45,7 +46,8 @@ def gingham(top, rows):
 def sack():
     outline = ("M-66 -96C-70 -50 -84 0 -82 70C-82 92 -78 104 -84 118Q-84 124 -70 121Q0 128 66 121Q80 124 80 118"
                "C75 104 80 92 80 70C82 0 68 -50 64 -96Z")
-    creases = "M-60 -84q6 20 0 38M58 -84q-8 18 -2 42M-80 116q10 -10 22 -12M76 116q-10 -10 -22 -12M-30 -84l4 14M28 -84l-3 12"
+    creases = ("M-60 -84q6 20 0 38M58 -84q-8 18 -2 42M-30 -84l4 14M28 -84l-3 12"
+               "M-80 116q10 -10 22 -12M76 116q-10 -10 -22 -12")
     decoration = (gingham(84, 5) + line(creases, "#b98a4a", 2, .45) + line("M-95 76h190", RED, 2, 1, "5 5")
                   + soft(box(-80, -100, 160, 26), "#a8702c", .35, 5) + soft(oval(-56, 10, 7, 70), "#fff", .7, 5))
     sheaf = at(-7, 22, wheat_ear(), -27, .88) + at(7, 22, wheat_ear(), 27, .88) + at(0, 20, wheat_ear())
@@ -218,7 +220,8 @@ def stream(colour, edge, length, width, phase):
     splashes = "".join(at(x - 4, foot + y, line(droplet(3.2), edge, 2.6) + flat(droplet(3.2), colour), turn)
                        for x, y, turn in ((-19 - 3 * beat, -15 - 5 * beat, 140), (19 - 3 * beat, -17 + 5 * beat, -140)))
     return (line(oval(-4, foot, 26 + 2 * beat, 12 + beat), tone(colour, .4), 2, .7)
-            + line(pool, edge, 3.4) + line(outline, edge, 3.4) + flat(pool, dome(colour)) + flat(outline, barrel(colour))
+            + line(pool, edge, 3.4) + line(outline, edge, 3.4)
+            + flat(pool, dome(colour)) + flat(outline, barrel(colour))
             + line(polyline([*course(-.35)][3:-2]), "#fff", 2.6, .9, f"{40 + 14 * beat} 12 6 12") + splashes)
 
 
@@ -282,10 +285,10 @@ def water_pouring():
 
 def cow():
     head = "M0 -22C16 -22 21 -10 20 6H-20C-21 -10 -16 -22 0 -22Z"
-    horn_and_ear = (solid("M8 -20Q12 -24 12 -31Q20 -26 16 -16Z", "#ffd23e", edge=1.4)
-                    + at(25, -12, solid(oval(0, 0, 9, 5.5), "#6b5468", edge=1.4) + flat(oval(0, 0, 5, 2.6), "#ffb0c2"), -15))
+    horn = solid("M8 -20Q12 -24 12 -31Q20 -26 16 -16Z", "#ffd23e", edge=1.4)
+    ear = at(25, -12, solid(oval(0, 0, 9, 5.5), "#6b5468", edge=1.4) + flat(oval(0, 0, 5, 2.6), "#ffb0c2"), -15)
     eye = flat(oval(8, -6, 2.5, 3.3), INK) + flat(disc(1, 7.4, -7.2), "#fff")
-    return (mirrored(horn_and_ear) + flat(head, "#fff") + clipped(head, flat(oval(14, -13, 12, 13), "#bfaabb"))
+    return (mirrored(horn + ear) + flat(head, "#fff") + clipped(head, flat(oval(14, -13, 12, 13), "#bfaabb"))
             + line(head, "#6b5468", 1.8) + mirrored(eye) + solid(oval(0, 11, 22, 13), "#ffb0c2", edge=1.8)
             + mirrored(flat(oval(8, 7, 2, 2.6), "#b8486a")) + line("M-7 15Q0 20 7 15", "#b8486a", 1.8))
 
@@ -299,10 +302,11 @@ def milk_jug():
     decoration = ("".join(flat(patch, "#5d4b63") for patch in patches) + flat(box(-80, 76, 160, 20), barrel(SKY))
                   + line("M-78 -84Q-50 -64 -8 -64Q26 -64 44 -74", SKY, 13))
     china = linear((0, "#eef4fb"), (.25, "#ffffff"), (.65, "#fbfcff"), (1, "#d3e0f0"), end=(1, 0))
-    return (line(handle, tone(SKY, -.42), 17) + line(handle, SKY, 11.5) + glint("M46 -59C70 -60 72 -24 66 -4", 3.2, .8, 30)
+    return (line(handle, tone(SKY, -.42), 17) + line(handle, SKY, 11.5)
+            + glint("M46 -59C70 -60 72 -24 66 -4", 3.2, .8, 30)
             + flat(outline, china) + clipped(outline, decoration) + inner_edge(outline, "#6d8fbd", 9, .35, -6, -4)
-            + line(outline, "#4a7fae", 3) + glint("M-50 -18Q-60 10 -59 50", 4.5, .65, 34)
-            + at(-9, 8, label(disc(38), PINK) + flat(disc(34), radial((0, "#f1ffe3"), (1, "#b4ec9a"))) + at(0, 0, cow(), 0, .98))
+            + line(outline, "#4a7fae", 3)
+            + at(-9, 8, label(disc(38), PINK) + flat(disc(34), radial((0, "#f1ffe3"), (1, "#b4ec9a"))) + cow())
             + at(-9, 54, ribbon("Milk", 70, 23, "#1f93dc")))
 
 
@@ -351,7 +355,7 @@ picture("egg1.png", 170, 170, lambda: shadowed(at(0, -8, whole_egg(), -18)))
 
 @picture("egg2.png", 170, 170)
 def egg_cracked():
-    crack = (line(polyline(CRACK), "#8f5524", 5.5) + line(polyline(CRACK[1:-2]), YOLK, 2.4)
+    crack = (line(polyline(CRACK), "#8f5524", 5.5) + line(polyline(CRACK[1:-2]), food.YOLK, 2.4)
              + line("M-22 8l-3 11l5 7M11 -4l3 -11l-5 -6M-11 -5l-5 -9", "#a5692f", 1.8))
     return shadowed(at(0, -8, whole_egg() + clipped(EGG, crack), -72))
 
@@ -360,6 +364,6 @@ def egg_cracked():
 def egg_opened():
     white = ("M-30 -30Q0 -8 30 -30C10 0 14 6 26 20C42 38 30 70 4 70C-20 72 -38 52 -29 28"
              "C-22 10 -10 2 -30 -30Z")
-    yolk = solid(oval(0, 38, 21, 23), YOLK, edge=2.2) + glint("M-13 38Q-13 25 -2 22", 4, .9, 10)
-    return shadowed(flat(white, "#fffbe8", .85) + line(white, "#e2c78f", 2) + yolk
+    yolk = at(1, 41, food.yolk(22)) + glint("M-13 -8Q-10 4 -17 16", 3, 1, 14)
+    return shadowed(flat(white, "#fff9e0", .95) + line(white, "#e2c78f", 2) + yolk
                     + at(-28, -30, half_shell(-1), -58, .88) + at(25, -32, half_shell(1), -122, .88), 3, 5, 3)

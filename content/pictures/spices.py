@@ -38,7 +38,8 @@ picture("bottle_2.png", *SIZE, shaker)
 
 def salt_crystals():
     top, left, right = "M0 -10L10 -5L0 0L-10 -5Z", "M-10 -5L0 0V11L-10 6Z", "M10 -5L0 0V11L10 6Z"
-    cube = (flat(top, "#fff") + flat(left, "#e3f4ff") + flat(right, "#a9d8f5") + line(top + left + right, "#3f8fc9", 1.4))
+    cube = (flat(top, "#fff") + flat(left, "#e3f4ff") + flat(right, "#a9d8f5")
+            + line(top + left + right, "#3f8fc9", 1.4))
     return at(0, -8, cube) + at(-12, 8, cube, -8) + at(12, 8, cube, 8)
 
 
@@ -52,12 +53,15 @@ def peppercorns():
 def red_pepper():
     pod = "M12 -13C24 -6 18 10 2 16C-8 20 -18 18 -25 10C-12 11 -6 4 -2 -6Q2 -16 12 -13Z"
     return (solid(pod, "#f0392b", edge=1.6) + line("M4 -7Q0 4 -6 9", "#fff", 2.2, .7)
-            + line("M12 -13q2 -6 9 -6", "#2f8a2e", 3.4) + solid("M3 -13Q14 -19 19 -6L13 -9L10 -7L8 -11Z", "#4cc94f", edge=1.2))
+            + line("M12 -13q2 -6 9 -6", "#2f8a2e", 3.4)
+            + solid("M3 -13Q14 -19 19 -6L13 -9L10 -7L8 -11Z", "#4cc94f", edge=1.2))
 
 
 def fizzing_spoon():
-    fizz = "".join(solid(disc(r, x, y), "#b5f0f5", edge=1.1) for x, y, r in ((-18, -11, 4), (-6, -15, 3), (6, -10, 4.4)))
-    return (line("M4 9L25 1", "#1d8c86", 5) + flat("M-20 8Q-7 -13 6 8Z", "#fff") + line("M-20 8Q-7 -13 6 8", "#8fb4c4", 1.4)
+    fizz = "".join(solid(disc(r, x, y), "#b5f0f5", edge=1.1)
+                   for x, y, r in ((-18, -11, 4), (-6, -15, 3), (6, -10, 4.4)))
+    return (line("M4 9L25 1", "#1d8c86", 5) + flat("M-20 8Q-7 -13 6 8Z", "#fff")
+            + line("M-20 8Q-7 -13 6 8", "#8fb4c4", 1.4)
             + solid("M-23 7H9Q7 19 -7 19T-23 7Z", "#35c4b8", edge=1.5) + fizz)
 
 
@@ -114,7 +118,8 @@ def filling(spice):
     grains = "".join(flat(disc(spice.grain_size * rng.uniform(.5, 1.1), rng.uniform(-51, 51), rng.uniform(-42, 80)),
                           rng.choice(spice.grains), .85) for _ in range(900))
     powder = flat(heap, barrel(spice.powder)) + clipped(heap, grains) + line(heap, tone(spice.powder, -.2), 1.2)
-    return standing(flat(JAR, "#e3f1f2") + clipped(JAR, powder) + inner_edge(JAR, tone(spice.powder, -.5), 8, .3, -5, -3))
+    shade = inner_edge(JAR, tone(spice.powder, -.5), 8, .3, -5, -3)
+    return standing(flat(JAR, "#e3f1f2") + clipped(JAR, powder) + shade)
 
 
 for name, spice in SPICES.items():
