@@ -14,7 +14,7 @@ def standing(svg):
 
 def glass(outline, contents="", edge=GLASS_EDGE):
     """A clear vessel with thick walls. `contents` is cut to its inside."""
-    tint = linear((0, "#ffffff", .9), (.3, "#eefcff", .76), (.75, "#dcf6ff", .74), (1, "#bfe8fa", .9), end=(1, 0))
+    tint = linear((0, "#ffffff", .9), (.3, "#e6ffff", .86), (.75, "#d2f8ff", .85), (1, "#b5e8fc", .94), end=(1, 0))
     return flat(outline, tint) + clipped(outline, contents) + glass_wall(outline, edge)
 
 

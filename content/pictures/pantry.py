@@ -172,9 +172,9 @@ def oil_bottle(oil):
     outline = ("M-13 -141V-98C-13 -72 -41 -68 -41 -34C-41 -10 -37 0 -37 30S-41 80 -41 118Q-41 136 -24 136H24"
                "Q41 136 41 118C41 80 37 60 37 30S41 -10 41 -34C41 -68 13 -72 13 -98V-141Z")
     ripples = line("M-38 98Q0 106 38 98M-38 112Q0 120 38 112", "#fff6b8", 3, .75)
-    depth = inner_edge(outline, "#e08600", 9, .4, -5, -3)
+    depth = inner_edge(outline, "#f09a00", 8, .3, -5, -3)
     badge = label(oval(0, 0, 31, 48), GREEN) + at(0, -16, drop(12, OIL)) + at(0, 0, olive_sprig(), 0, .95)
-    return (glass(outline, oil + ripples + clipped(box(-50, -44, 100, 190), depth), "#b98a1e")
+    return (glass(outline, oil + ripples + depth, "#b98a1e")
             + glint("M-6 -112V-98C-6 -68 -31 -64 -31 -34V-10", 5, .9, 84) + line("M-31 84V116", "#fff", 4, .7)
             + at(0, 32, badge + at(0, 35, words("Oil", 23, "#2f8a2e", font="Cherry Bomb"))))
 
@@ -296,14 +296,14 @@ def cow():
 def milk_jug():
     outline = ("M-71 -86Q-48 -78 -8 -78H38C30 -54 36 -38 44 -14C60 36 50 88 18 89H-36C-68 88 -76 36 -62 -12"
                "C-56 -32 -48 -44 -54 -60Q-60 -76 -71 -86Z")
-    handle = "M34 -56C80 -70 82 10 48 34"
+    handle = "M34 -56C76 -70 76 10 48 34"
     patches = ("M-76 -10C-52 -26 -44 -8 -50 6S-52 36 -76 34Z", "M12 -52C2 -36 20 -34 24 -24S50 -10 54 -30L40 -60Z",
                "M58 26C36 20 34 40 40 50S34 70 52 72Z", "M-36 -50q10 -8 16 0t-6 11t-10 -11Z")
     decoration = ("".join(flat(patch, "#5d4b63") for patch in patches) + flat(box(-80, 76, 160, 20), barrel(SKY))
                   + line("M-78 -84Q-50 -64 -8 -64Q26 -64 44 -74", SKY, 13))
     china = linear((0, "#eef4fb"), (.25, "#ffffff"), (.65, "#fbfcff"), (1, "#d3e0f0"), end=(1, 0))
     return (line(handle, tone(SKY, -.42), 17) + line(handle, SKY, 11.5)
-            + glint("M46 -59C70 -60 72 -24 66 -4", 3.2, .8, 30)
+            + glint("M46 -59C66 -60 68 -24 63 -4", 3.2, .8, 30)
             + flat(outline, china) + clipped(outline, decoration) + inner_edge(outline, "#6d8fbd", 9, .35, -6, -4)
             + line(outline, "#4a7fae", 3)
             + at(-9, 8, label(disc(38), PINK) + flat(disc(34), radial((0, "#f1ffe3"), (1, "#b4ec9a"))) + cow())
