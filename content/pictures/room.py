@@ -3,6 +3,7 @@ import math
 import random
 
 from catalog import picture
+from kit.cloth import gingham
 from kit.shading import SHADOW, barrel, blend, shadowed, sheen, solid, tone
 from kit.shapes import box, oval, polygon, polyline, slab
 from kit.svg import at, clipped, flat, line, linear
@@ -39,7 +40,8 @@ def plank(top, height, colour, rng):
 
     dark = tone(colour, -.3)
     knot = "".join(line(oval(knot_x, knot_y, height * k * 4.5, height * k), dark, 1.2, .2) for k in (.035, .08))
-    grain = some(5, dark, (7, 16), (.03, .07)) + some(15, dark, (.7, 1.6), (.1, .26)) + some(7, "#fff", (1, 3), (.08, .2))
+    grain = (some(5, dark, (7, 16), (.03, .07)) + some(15, dark, (.7, 1.6), (.1, .26))
+             + some(7, "#fff", (1, 3), (.08, .2)))
     return (flat(band(top, height + 1), linear((0, tone(colour, .1)), (.5, colour), (1, tone(colour, -.035))))
             + clipped(band(top, height), grain + knot)
             + flat(band(top, 2), tone(colour, -.4), .6) + flat(band(top + 2, 2), "#fff", .35))
@@ -65,23 +67,16 @@ def front_edge(top, height, colour):
     return flat(band(top, height), face)
 
 
-def gingham(width, height, check, colour):
-    """A checked cloth around the origin."""
-    columns = "".join(box(x - width / 2, -height / 2, check, height) for x in range(0, width, 2 * check))
-    rows = "".join(box(-width / 2, y - height / 2, width, check) for y in range(0, height, 2 * check))
-    return flat(slab(width, height), CREAM) + flat(columns, colour, .42) + flat(rows, colour, .42)
-
-
 @picture("bg_table1.png", WIDTH, 732)
 def work_table():
     return planks(-368, [119] * 6, HONEY, 4) + front_edge(344, 22, HONEY) + daylight(732)
 
 
-@picture("bg_table2.png", WIDTH, 504)
+@picture("bg_table2.png", WIDTH, 570)
 def counter():
-    """Its boards grow wider towards the player."""
-    return (planks(-252, [48, 60, 74, 88, 100, 112], HONEY, 9) + shade_below(-252, 40, .26)
-            + front_edge(226, 26, HONEY) + daylight(504))
+    """Its boards grow wider towards the player. Its last 33 points lie below the screen."""
+    return (planks(-285, [52, 64, 78, 92, 106, 122], HONEY, 9) + shade_below(-285, 40, .26)
+            + front_edge(226, 26, HONEY) + flat(band(251, 34), tone(HONEY, -.48)) + daylight(570))
 
 
 @picture("bg_table3.png", WIDTH, 732)
@@ -104,11 +99,11 @@ def tiles(top, rows):
     """Glazed tiles, laid like bricks under a white rail."""
     rng, laid = random.Random(2), ""
     for row in range(rows):
-        for x in range(-544 + row % 2 * 32, 512, 64):
-            y, colour = top + row * 36, blend(MINT, rng.choice(("#5fcfc2", "#d8f7f0")), rng.uniform(0, .5))
-            laid += (flat(box(x + 1.5, y + 2, 61, 32.5, 4), sheen(colour))
-                     + line(f"M{x + 8} {y + 8}h{rng.randint(10, 26)}", "#fff", 2.5, .55))
-    return (flat(band(top, rows * 36), "#f4fffc") + laid + shade_below(top, 10, .2)
+        for x in range(-534 + row % 2 * 22, 512, 44):
+            y, colour = top + row * 26, blend(MINT, rng.choice(("#5fcfc2", "#d8f7f0")), rng.uniform(0, .5))
+            laid += (flat(box(x + 1.5, y + 2, 41, 23, 4), sheen(colour))
+                     + line(f"M{x + 7} {y + 7}h{rng.randint(6, 18)}", "#fff", 2, .55))
+    return (flat(band(top, rows * 26), "#f4fffc") + laid + shade_below(top, 10, .2)
             + flat(band(top - 10, 11), linear((0, "#fff"), (.6, CREAM), (1, "#d9cdb4"))))
 
 
@@ -116,7 +111,8 @@ def curtain():
     """The left one of a pair, tied back."""
     cloth = "M-162 -390H-72C-76 -320 -104 -268 -138 -246C-124 -226 -118 -204 -118 -186Q-142 -178 -166 -186" \
             "Q-164 -220 -156 -246Q-168 -310 -162 -390Z"
-    folds = "M-140 -380Q-140 -300 -150 -250L-152 -188M-116 -380Q-118 -300 -146 -250L-136 -188M-94 -380Q-102 -300 -142 -250"
+    folds = ("M-140 -380Q-140 -300 -150 -250L-152 -188M-116 -380Q-118 -300 -146 -250L-136 -188"
+             "M-94 -380Q-102 -300 -142 -250")
     return (clipped(cloth, at(-120, -285, gingham(110, 220, 11, PINK)) + line(folds, "#c93a62", 5, .2))
             + line(cloth, tone(PINK, -.25), 2) + solid(box(-161, -253, 28, 13, 6), SUNNY, sheen, 2))
 
@@ -125,7 +121,8 @@ def window():
     """A sunny day over green hills."""
     glass = box(-132, -390, 264, 196)
     cloud = flat("M-34 8q-8 -16 10 -18q6 -20 24 -12q16 -8 22 10q18 2 12 20Z", "#fff", .95)
-    view = (flat(glass, linear((0, "#62c6f5"), (1, "#dcf6ff"))) + at(-44, -318, cloud, 0, .8) + at(56, -290, cloud, 0, .6)
+    view = (flat(glass, linear((0, "#62c6f5"), (1, "#dcf6ff"))) + at(-44, -318, cloud, 0, .8)
+            + at(56, -290, cloud, 0, .6)
             + flat("M-140 -222Q-70 -270 10 -232T140 -246V-180H-140Z", "#a6e07a")
             + flat("M-140 -206Q-40 -226 20 -214T140 -226V-180H-140Z", "#6fcd5c"))
     bars = solid(box(-4, -390, 8, 196), CREAM, sheen, 1.2) + solid(box(-132, -272, 264, 8), CREAM, sheen, 1.2)
@@ -189,8 +186,8 @@ def wall():
                     (22, jar(34, 52, "#9a5a32", PINK)), (68, jar(38, 38, "#ffa52e", VIOLET))])
     library = shelf([(-76, book(16, 62, PINK)), (-59, book(16, 54, SKY)), (-41, book(18, 66, SUNNY)),
                      (-13, at(0, -1, book(15, 58, VIOLET), -12)), (52, herb())])
-    return (wallpaper() + tiles(-192, 13) + shadowed(bunting() + at(0, 0, bunting(), 0, (-1, 1)), 2, 3, 2, .2)
-            + window() + at(-296, -244, pantry) + at(296, -244, library) + drawers(250))
+    return (wallpaper() + tiles(-206, 18) + shadowed(bunting() + at(0, 0, bunting(), 0, (-1, 1)), 2, 3, 2, .2)
+            + window() + at(-296, -262, pantry) + at(296, -262, library) + drawers(250))
 
 
 picture("black_screen.png", WIDTH, HEIGHT, lambda: flat(slab(WIDTH, HEIGHT), "#000"))
