@@ -1,0 +1,50 @@
+#include "engine/scene/director.h"
+
+#include "engine/graphics/renderer.h"
+
+namespace engine {
+
+void Director::replaceScene(std::unique_ptr<Scene> scene, float fadeSeconds) {
+  next = std::move(scene);
+  nextFade = fadeSeconds;
+}
+
+void Director::releaseScenes() {
+  retired.clear();
+  leaving.reset();
+  current.reset();
+  next.reset();
+}
+
+void Director::update(double seconds) {
+  startNextScene();
+  std::vector<Node*> scenes;
+  if (leaving) scenes.push_back(leaving.get());
+  if (current) scenes.push_back(current.get());
+  Node::passTime(scenes, seconds);
+
+  if (leaving) fadeProgress += seconds / fade;
+  if (fadeProgress >= 1) leaving.reset();
+  retired.clear();
+  startNextScene();
+}
+
+void Director::startNextScene() {
+  if (!next) return;
+  // A request in mid-fade goes on from the present darkness, and from the scene that the player sees.
+  if (!leaving || fadeProgress >= 0.5) {
+    fadeProgress = leaving ? 1 - fadeProgress : 0;
+    leaving = std::move(current);
+  }
+  current = std::move(next);
+  fade = nextFade;
+  if (fade <= 0) leaving.reset();
+}
+
+void Director::draw(Renderer& renderer) const {
+  const Scene* seen = leaving && fadeProgress < 0.5 ? leaving.get() : current.get();
+  const double darkness = leaving ? 1 - std::abs(2 * fadeProgress - 1) : 0;
+  renderer.drawFrame(seen, static_cast<float>(1 - darkness));
+}
+
+}  // namespace engine
