@@ -11,6 +11,7 @@ FRYING_PAN_ROOM = 148
 DEEP_PAN_ROOM = 154
 
 SKY = "#38b6e8"
+ENAMEL = "#22b8b0"
 STEEL = "#b4c2d2"
 CHINA = "#fffdf8"
 
@@ -51,8 +52,8 @@ def bowl(r, colour, lining=None):
     glaze = linear((0, tone(colour, -.1)), (.28, tone(colour, .12)), (.6, tone(colour, -.12)), (1, tone(colour, -.34)),
                    end=(1, 0))
     spots = at(0, -lift, around(flat(oval(0, 0, r * .036, r * .022), "#fff", .92), 30, r * 1.004), 0, (1, 1.06))
-    front = (flat(side, glaze) + clipped(side, spots + soft(disc(r, 0, r * .02 - lift), tone(colour, -.5), .5, r * .012))
-             + line(side, tone(colour, -.45), edge))
+    under_rim = soft(disc(r, 0, r * .02 - lift), tone(colour, -.5), .5, r * .012)
+    front = flat(side, glaze) + clipped(side, spots + under_rim) + line(side, tone(colour, -.45), edge)
     inside = _basin(r - lip, r * .46, r * .17, lining or tone(colour, .5), tone(colour, -.22))
     return (shadowed(flat(disc(r, 0, -lift), colour) + front, r * .012, r * .02, r * .014, .45)
             + at(0, -lift, inside + rim(r, r - lip, colour, edge)))
@@ -101,7 +102,7 @@ def _pan_inside(r, floor, drop, metal):
             + line(arc((r + floor + drop) / 2, 14, 50), "#fff", 4, .5))
 
 
-def frying_pan(colour="#22b8b0"):
+def frying_pan(colour=ENAMEL):
     """A non-stick pan of radius 165, whose wooden handle reaches to (-296, 216) at the lower left."""
     wood = "#c9803f"
     grip = "M196 -17C240 -19 290 -26 326 -25a25 25 0 0 1 0 50C290 26 240 19 196 17Z" + disc(8, 327)
@@ -114,7 +115,7 @@ def frying_pan(colour="#22b8b0"):
             + _pan_inside(153, 128, 3, "#66738a") + rim(165, 153, colour))
 
 
-def deep_pan(colour="#ff8a2b"):
+def deep_pan(colour=ENAMEL):
     """An enamelled pot of radius 172, steel inside, with a loop handle on each side that reaches to 209."""
     loop = "M158 -52C190 -54 200 -40 200 -20V20C200 40 190 54 158 52"
     handle = (line(loop, tone(colour, -.45), 19) + line(loop, colour, 13.5)

@@ -27,7 +27,8 @@ def lid():
     rng = random.Random(5)
     glass = radial((0, "#fff", .34), (.6, "#dff4ff", .24), (1, "#a9dcf5", .62), centre=(.42, .38), radius=.62)
     drop = flat(disc(1), "#fff", .3) + line(arc(1, 170, 300), "#fff", .35, .8)
-    mist = "".join(at(*polar(rng.uniform(104, 146), rng.uniform(0, 360)), drop, 0, rng.uniform(1.5, 4)) for _ in range(60))
+    mist = "".join(at(*polar(rng.uniform(104, 146), rng.uniform(0, 360)), drop, 0, rng.uniform(1.5, 4))
+                   for _ in range(60))
     knob = solid(disc(38), STEEL, sheen, 2) + shadowed(solid(disc(29), CORAL, edge=3) + gloss(19, 5), 4, 6, 3, .4)
     return (flat(disc(156), glass) + mist
             + blurred(line(arc(116, 192, 256), "#fff", 30, .45) + line(arc(128, 20, 62), "#fff", 14, .35), 4)
@@ -62,7 +63,7 @@ def slider():
 @picture("stove.png", *STOVE)
 def stove():
     body, hob = box(-212, -238, 412, 470, 44), box(-200, -226, 388, 392, 34)
-    shine = flat(polygon([(-200, -90), (-64, -226), (-4, -226), (-200, -30)]) + "M-200 -10L16 -226h18L-200 8Z", "#fff", .09)
+    shine = flat("M-200 -90L-64 -226h60L-200 -30ZM-200 -10L16 -226h18L-200 8Z", "#fff", .09)
     screws = "".join(at(x, y, solid(disc(6), STEEL, edge=1.5)) for x in (-174, 162) for y in (-200, 140))
     return (shadowed(solid(body, CORAL, sheen), 4, 5, 3, .45) + inner_edge(body, tone(CORAL, -.35), 4, .6, -2, -4)
             + line("M-206 -120V-194Q-206 -232 -168 -232H-70", "#fff", 4, .7)
@@ -85,11 +86,10 @@ def stove_knob():
 
 
 def napkin():
-    hem = polygon([(-254, -167), (254, -167), (291, 167), (-291, 167)])
-    edge = polygon([(-261, -175), (261, -175), (300, 175), (-300, 175)])
-    return at(0, 46, shadowed(at(0, 0, gingham(600, 456, 24, PINK, .13), 0, (1, 350 / 456))
-                              + line(edge, tone(PINK, -.12), 2), 1, 2.5, 2)
-              + line(hem, "#fff", 2, .9, "6 6"))
+    hem = polygon([(-254, -192), (254, -192), (291, 192), (-291, 192)])
+    edge = polygon([(-261, -200), (261, -200), (300, 200), (-300, 200)])
+    cloth = at(0, 0, gingham(600, 504, 24, PINK, .13), 0, (1, 400 / 504)) + line(edge, tone(PINK, -.12), 2)
+    return at(0, 21, shadowed(cloth, 1, 2.5, 2) + line(hem, "#fff", 2, .9, "6 6"))
 
 
 picture("eat_plate.png", 620, 460, lambda: napkin() + vessels.plate(288, SKY, 203 / 288))

@@ -10,8 +10,8 @@ TAP_POINT = -50, -32
 
 def hand():
     """Points up, its fingertip at the origin."""
-    shape = ("M-12 12A12 12 0 0 1 12 12V46C16 36 31 37 32 50C38 42 50 45 50 57C57 51 66 56 66 66V84C66 100 58 106 54 116H4"
-             "C-2 104 -14 98 -22 84L-31 68C-37 56 -24 48 -16 58L-12 64Z")
+    shape = ("M-12 12A12 12 0 0 1 12 12V46C16 36 31 37 32 50C38 42 50 45 50 57C57 51 66 56 66 66V84"
+             "C66 100 58 106 54 116H4C-2 104 -14 98 -22 84L-31 68C-37 56 -24 48 -16 58L-12 64Z")
     creases = "M12 46V62M32 50V65M50 57V69M-12 64Q-10 76 -4 82"
     skin = radial((0, "#fff"), (.65, "#fff"), (1, "#e4e4fb"), centre=(.45, .45), radius=.65)
     return (line(shape, "#fff", 8) + flat(shape, skin) + inner_edge(shape, "#a9a6e8", 3.5, .55)

@@ -5,9 +5,9 @@ from kit.shapes import around, box, disc, oval, polygon, slab
 from kit.svg import at, blurred, clipped, flat, line, linear, local, radial
 from kit.vessels import CHINA, SKY, STEEL
 
-CORAL, CREAM, SUNNY, GREEN, LINING = "#ff5f6d", "#fff1d6", "#ffd23e", "#4cc94f", "#6d6390"
+CORAL, CREAM, SUNNY, GREEN, LINING = "#ff5f6d", "#fff1d6", "#ffd23e", "#4cc94f", "#80607c"
 BODY = 580, 420
-DOOR = 580, 580  # Tall enough for the open door, which hangs out in front of the body.
+DOOR = 580, 600  # Tall enough for the open door, which hangs out in front of the body.
 BUTTON = 88, 88
 MOUTH = box(-204, -130, 348, 262, 22)
 WINDOW = box(-196, -96, 332, 216, 26)
@@ -18,7 +18,8 @@ def bar(width):
     """The door's handle."""
     steel = linear((0, STEEL), (.28, "#fff"), (.65, STEEL), (1, tone(STEEL, -.25)))
     posts = "".join(solid(box(x - 11, -15, 22, 30, 7), CORAL, sheen, 2.5) for x in (-width * .4, width * .4))
-    return shadowed(flat(slab(width, 20, 10), steel) + line(slab(width, 20, 10), tone(STEEL, -.45), 2.5) + posts, 2, 5, 2.5)
+    rod = slab(width, 20, 10)
+    return shadowed(flat(rod, steel) + line(rod, tone(STEEL, -.45), 2.5) + posts, 2, 5, 2.5)
 
 
 def cavity():
@@ -59,7 +60,7 @@ def oven():
 def closed_door():
     frame = box(-216, -154, 372, 308, 28)
     glints = "M-196 30L-96 -96h44L-196 86ZM-196 102L-39 -96h13L-196 118ZM136 50L80 120h26L136 82Z"
-    return (flat(WINDOW, "#bfe8ff", .08) + clipped(WINDOW, flat(glints, "#fff", .12))
+    return (clipped(WINDOW, flat(glints, "#fff", .11))
             + shadowed(solid(frame + WINDOW, CREAM, sheen, 3), 2, 3, 2) + line(WINDOW, tone(STEEL, -.35), 8)
             + line(WINDOW, tone(STEEL, .45), 4.5) + at(-30, -126, bar(280)))
 
@@ -67,21 +68,21 @@ def closed_door():
 @picture("oven_open.png", *DOOR)
 def open_door():
     """Let down towards the player, so that its inner face shows."""
-    face = "M-212 142H152L190 236Q194 248 178 248H-238Q-254 248 -250 236Z"
+    face = "M-210 116H150L190 236Q194 248 178 248H-238Q-254 248 -250 236Z"
     edge = "M-251 240H191V252Q191 266 176 266H-236Q-251 266 -251 252Z"
-    pane = "M-182 156H122Q130 156 132 162L152 218Q154 228 144 228H-204Q-214 228 -212 218L-192 162Q-190 156 -182 156Z"
-    hinges = "".join(solid(box(x - 16, 134, 32, 16, 5), STEEL, sheen, 2) for x in (-160, 100))
+    pane = "M-180 134H120Q128 134 130 140L152 218Q154 228 144 228H-204Q-214 228 -212 218L-190 140Q-188 134 -180 134Z"
+    hinges = "".join(solid(box(x - 16, 108, 32, 16, 5), STEEL, sheen, 2) for x in (-160, 100))
     return (soft(box(-236, 200, 436, 76, 20), "#5a2a0c", .35, 5) + at(-30, 268, bar(320))
             + solid(edge, tone(CREAM, -.12), sheen, 3) + solid(face, CREAM, sheen, 3)
             + flat(pane, linear((0, tone(LINING, -.1)), (1, "#a9c8ee")))
-            + clipped(pane, flat("M-150 230L-96 154h46L-96 230ZM-80 230L-36 154h14L-64 230Z", "#fff", .28))
+            + clipped(pane, flat("M-150 230L-84 132h46L-96 230ZM-80 230L-14 132h14L-64 230Z", "#fff", .28))
             + line(pane, tone(STEEL, -.35), 6) + line(pane, tone(STEEL, .45), 3) + hinges)
 
 
 @picture("oven_door1.png", *BODY)
 def glow():
     """It lies over the dish, so it is bright at the walls and all but clear in the middle."""
-    warmth = radial((0, "#ffd76a", .06), (.62, "#ffc04a", .12), (.85, "#ff9a2e", .5), (1, "#ff7a1f", .72),
+    warmth = radial((0, "#ffb83a", .1), (.45, "#ffa826", .16), (.72, "#ff981f", .58), (1, "#ff7a1f", .85),
                     centre=(.51, .54), radius=.66)
     return clipped(MOUTH, flat(MOUTH, warmth) + blurred(line(HEATER, "#ffb02e", 20, .85), 6)
                    + line(HEATER, "#ff6a1f", 7) + line(HEATER, "#fff2a8", 3))

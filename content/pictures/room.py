@@ -158,7 +158,7 @@ def herb():
 
 def shelf(things):
     """A board with (x, thing) standing on it."""
-    brackets = "".join(at(x, 0, solid("M-5 8H5V26Q0 36 -5 26Z", tone(HONEY, -.12), sheen, 1.8)) for x in (-70, 70))
+    brackets = "".join(at(x, 0, solid("M-5 8H5V22Q0 32 -5 22Z", tone(HONEY, -.12), sheen, 1.8)) for x in (-70, 70))
     return shadowed(brackets + "".join(at(x, 0, thing) for x, thing in things)
                     + solid(box(-100, 0, 200, 12, 4), HONEY, sheen, 2), 3, 5, 3, .24)
 
@@ -166,9 +166,9 @@ def shelf(things):
 def bunting():
     """A string of flags from the window to the right edge."""
     def sag(x):
-        return -380 + 26 * math.sin(math.pi * (x - 160) / 352)
+        return -383 + 18 * math.sin(math.pi * (x - 160) / 352)
     colours = (SKY, PINK, "#6fd36a", "#ff9a3c", VIOLET)
-    flags = "".join(solid(polygon([(x - 14, sag(x - 14)), (x + 14, sag(x + 14)), (x, sag(x) + 34)]),
+    flags = "".join(solid(polygon([(x - 14, sag(x - 14)), (x + 14, sag(x + 14)), (x, sag(x) + 30)]),
                           colours[i % len(colours)], sheen, 1.4) for i, x in enumerate(range(194, 510, 37)))
     return flags + line(polyline((x, sag(x)) for x in range(160, 521, 8)), "#b98550", 2)
 
@@ -187,7 +187,7 @@ def wall():
     library = shelf([(-76, book(16, 62, PINK)), (-59, book(16, 54, SKY)), (-41, book(18, 66, SUNNY)),
                      (-13, at(0, -1, book(15, 58, VIOLET), -12)), (52, herb())])
     return (wallpaper() + tiles(-206, 18) + shadowed(bunting() + at(0, 0, bunting(), 0, (-1, 1)), 2, 3, 2, .2)
-            + window() + at(-296, -262, pantry) + at(296, -262, library) + drawers(250))
+            + window() + at(-296, -252, pantry) + at(296, -252, library) + drawers(250))
 
 
 picture("black_screen.png", WIDTH, HEIGHT, lambda: flat(slab(WIDTH, HEIGHT), "#000"))

@@ -7,8 +7,8 @@ from kit.shapes import arc, blob, box, disc, oval, polar, slab
 from kit.svg import at, blurred, clipped, define, faded, flat, line, linear, local, radial
 from kit.vessels import CHINA, SKY, STEEL
 
-PINK, SUNNY, VIOLET, GREEN, TEAL = "#ff6f91", "#ffd23e", "#9a6cf0", "#4cc94f", "#2fc4b2"
-BEECH, FLOUR, BUTTER = "#dd9a52", "#fffdf6", "#ffdc4a"
+PINK, SUNNY, VIOLET, GREEN = "#ff6f91", "#ffd23e", "#9a6cf0", "#4cc94f"
+BEECH, FLOUR, BUTTER = "#d4863c", "#fffdf6", "#ffdc4a"
 SPOON, SPATULA, BRUSH, MIXER = (272, 200), (300, 350), (260, 330), (320, 360)
 
 
@@ -64,16 +64,16 @@ def turner():
     shaft = box(-7, -190, 14, 136, 5)
     return (flat(shaft, chrome()) + line(shaft, tone(STEEL, -.45), 2.5) + solid(blade + slots, SUNNY, sheen, 2.8)
             + line("M-35 -32L-38 24", "#fff", 4, .8) + line("M-30 36H32", tone(SUNNY, -.2), 3, .5)
-            + solid(disc(4, 0, -52), STEEL, edge=1.3) + grip(160, 312, TEAL, 18))
+            + solid(disc(4, 0, -52), STEEL, edge=1.3) + grip(160, 312, PINK, 18))
 
 
 picture("spatula.png", *SPATULA, lambda: lying(at(*local(*SPATULA, 66, 68), turner(), 35)))
-picture("spatula1.png", *SPATULA, lambda: at(*local(*SPATULA, 64, 52), ripples(58))
-        + lying(at(*local(*SPATULA, 68, 64), dipped(turner(), 14, 32), 32)))
+picture("spatula1.png", *SPATULA, lambda: at(*local(*SPATULA, 66, 58), ripples(58))
+        + lying(at(*local(*SPATULA, 70, 70), dipped(turner(), 22, 26), 32)))
 
 
 def on_spoon(svg):
-    return at(*local(*SPOON, 55, 50), svg, 58)
+    return at(*local(*SPOON, 55, 52), svg, 58)
 
 
 @picture("spoon.png", *SPOON)
@@ -81,8 +81,8 @@ def spoon():
     shape = "M-7 -130L-6 -70C-6 -46 -37 -40 -37 -2C-37 28 -19 47 0 47S37 28 37 -2C37 -40 6 -46 6 -70L7 -130Z"
     scoop = oval(0, 2, 31, 39)
     return lying(on_spoon(flat(shape, chrome()) + line(shape, tone(STEEL, -.45), 2.8) + flat(scoop, hollow(STEEL))
-                          + inner_edge(scoop, tone(STEEL, -.45), 5, .5, 6, 0) + line("M22 -12Q26 4 18 22", "#fff", 5, .9)
-                          + grip(104, 232, VIOLET, 16)))
+                          + inner_edge(scoop, tone(STEEL, -.45), 5, .5, 6, 0)
+                          + line("M22 -12Q26 4 18 22", "#fff", 5, .9) + grip(104, 232, VIOLET, 16)))
 
 
 def dust(count, r, seed, colour, largest):
@@ -103,10 +103,13 @@ def spoonful_of_flour():
 @picture("table_flour.png", 700, 540)
 def dusting():
     rng = random.Random(8)
-    puffs = "".join(at(*polar(rng.uniform(60, 255), i * 47), flat(blob(rng.uniform(24, 52), i, .3), FLOUR, .4))
+    puffs = "".join(at(*polar(rng.uniform(60, 255), i * 47), flat(blob(rng.uniform(24, 52), i, .3), FLOUR, .22))
                     for i in range(46))
-    cloud = blurred(flat(blob(240, 6, .14, 15), FLOUR, .6) + puffs, 12)
-    return at(0, 0, cloud + dust(1500, 290, 3, "#fff", 1.5) + dust(260, 335, 4, FLOUR, 2.8), 0, (1, .77))
+    cloud = blurred(flat(blob(240, 6, .14, 15), FLOUR, .5) + puffs, 12)
+    sweeps = "".join(line(arc(rng.randint(70, 262), start, start + rng.randint(25, 70)), "#fff", rng.randint(3, 9), .4)
+                     for start in range(0, 1500, 37))
+    grains = dust(3600, 290, 3, "#fff", 1.5) + dust(260, 335, 4, FLOUR, 2.8)
+    return at(0, 0, cloud + blurred(sweeps, 1.5) + grains, 0, (1, .77))
 
 
 @picture("knife.png", 220, 330)
@@ -153,7 +156,8 @@ def hairs(colour, alpha):
 def pastry_brush():
     hair, ferrule = "#fbe9c4", box(-27, -92, 54, 34, 5)
     neck = "M-25 -90C-25 -116 -10 -112 -10 -150H10C10 -112 25 -116 25 -90Z"
-    return lying(on_brush(solid(BRISTLES, hair, barrel, 2.2) + hairs(tone(hair, -.35), .6) + solid(neck, BEECH, barrel, 2.8)
+    return lying(on_brush(solid(BRISTLES, hair, barrel, 2.2) + hairs(tone(hair, -.35), .6)
+                          + solid(neck, BEECH, barrel, 2.8)
                           + flat(ferrule, chrome()) + line(ferrule, tone(STEEL, -.45), 2.5)
                           + line("M-26 -68H26M-26 -82H26", tone(STEEL, -.3), 1.5) + grip(140, 290, SKY)))
 
@@ -175,12 +179,12 @@ def beater(spread):
 
 
 def motor(running):
-    shell = ("M-104 -8Q-132 -8 -132 -44C-132 -86 -108 -98 -92 -112C-80 -150 -56 -160 -20 -160H70C116 -160 134 -124 134 -76"
-             "V-34Q134 -8 108 -8Z")
+    shell = ("M-104 -8Q-132 -8 -132 -44C-132 -86 -108 -98 -92 -112C-80 -150 -56 -160 -20 -160H70"
+             "C116 -160 134 -124 134 -76V-34Q134 -8 108 -8Z")
     hole = box(-46, -132, 134, 34, 17)
     vents = "".join(f"M{x} -76v24" for x in range(66, 115, 15))
-    lamp = soft(disc(15), "#b6ff7a", .9, 4) + solid(disc(8), "#7dff5a", edge=2) if running else solid(
-        disc(8), "#c9b6c4", edge=2)
+    halo = soft(disc(15), "#b6ff7a", .9, 4) if running else ""
+    lamp = halo + solid(disc(8), "#7dff5a" if running else "#c9b6c4", edge=2)
     heart = "M0 12C-22 -2 -12 -18 0 -7C12 -18 22 -2 0 12Z"
     return (solid(box(-62 + 22 * running, -171, 34, 18, 6), SUNNY, sheen, 2.5) + solid(shell + hole, PINK, sheen, 0)
             + clipped(shell, flat(box(-140, -36, 280, 40), sheen(CHINA)) + line("M-140 -36H140", tone(PINK, -.3), 2))
@@ -196,9 +200,9 @@ def beaters(left, right):
 
 def whirring(left, right, tilt):
     blur = blurred(flat(oval(-94, 118, 30, 36) + oval(-42, 118, 22, 36), "#fff", .45), 4)
-    shake = line("M-142 -92q4 -16 16 -26M-150 -108q4 -12 12 -20" if tilt > 0 else "M128 -146q12 10 16 26M140 -156q9 8 12 18",
-                 "#fff", 4, .9)
-    return (at(-68, 128, ripples(70 + 6 * tilt)) + blur + shake
+    shake = line("M-136 -96q4 -16 16 -26M-144 -112q4 -12 12 -20" if tilt > 0
+                 else "M128 -146q12 10 16 26M140 -156q9 8 12 18", "#fff", 4, .9)
+    return (at(-68, 120, ripples(68 + 4 * tilt)) + blur + shake
             + at(0, 0, dipped(lying(faded(beaters(left, right), .9) + motor(True)), 126, 26), tilt))
 
 
