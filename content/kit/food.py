@@ -204,6 +204,15 @@ def flour(r, seed=1):
     return mound(r, "#fbf4e6", seed, 1, "#d8c2a0", "#ffffff")
 
 
+def baking_powder(r, seed=1):
+    """A little rosy, as baking soda is a little minty, so that each shows on flour."""
+    return mound(r, "#fff3ee", seed, 1, "#dcaea4", "#fff")
+
+
+def baking_soda(r, seed=1):
+    return mound(r, "#f0fbf8", seed, 1, "#9fcbc8", "#fff")
+
+
 def sugar(r, seed=1):
     def glint(rng):
         s = rng.uniform(4, 8)

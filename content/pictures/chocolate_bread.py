@@ -1,0 +1,216 @@
+"""The chocolate bread: the zucchini mix, the chocolate batter, the loaf in its tin, and the slices on the plate."""
+import math
+import random
+from functools import partial
+
+from catalog import picture
+from kit import food, pieces
+from kit.food import mottled, plump, roughened, stirred, swoosh
+from kit.pieces import chocolate_chip, cooked, one, pile, sized, strewn, zucchini_shred
+from kit.shading import blend, inner_edge, shadowed, soft, tone
+from kit.shapes import blob, heap, oval, polygon, polyline, slab
+from kit.svg import at, blurred, clipped, faded, flat, line, linear
+from kit.vessels import baking_tray
+
+ZUCCHINI_MIX, BATTER, CRUST, CRUMB = "#f7dc74", "#84462a", "#7d3f1f", "#96552f"
+VANILLA, COFFEE, CINNAMON, FLOUR, TIN = "#94501c", "#3f2414", "#d2772c", "#fbf4e6", "#4fcfc0"
+
+IN_BOWL = (340, 340)
+IN_SMALL_BOWL = (170, 170)
+
+
+# The zucchini mix
+
+picture("zb1_bowl_zucchini.png", *IN_SMALL_BOWL, lambda: pile(zucchini_shred, 130, 62, 2))
+picture("zb1_zucchini.png", *IN_BOWL, lambda: pile(sized(zucchini_shred, 1.2), 380, 128, 3))
+picture("zb1_sugar.png", *IN_BOWL, lambda: food.sugar(88, 5))
+picture("zb1_egg1.png", *IN_BOWL, lambda: at(42, -72, food.cracked_egg(60, 2)))
+picture("zb1_egg2.png", *IN_BOWL, lambda: at(-58, 52, food.cracked_egg(60, 5)))
+picture("zb1_vanilla.png", *IN_BOWL, lambda: at(36, 14, food.drips(5, 42, VANILLA, 6, 10)))
+picture("zb1_oil.png", 190, 190, lambda: at(-14, -22, faded(food.oil(56, 4), .92)))
+
+
+def zucchini_mix(stage):
+    shreds = heap(sized(zucchini_shred, 1.15 - .4 * stage), round(110 - 55 * stage), 132, 5, 9)
+    return stirred(154, ZUCCHINI_MIX, stage, ("#fffbe8", food.YOLK), faded(shreds, 1 - .25 * stage), seed=6)
+
+
+for number in range(1, 4):
+    picture(f"zb1_ani{number}.png", *IN_BOWL, partial(zucchini_mix, (number - 1) / 2))
+
+
+# The chocolate batter
+
+picture("zb2_bowl_choco_powder.png", *IN_SMALL_BOWL, lambda: food.cocoa(78, 6))
+picture("zb2_bowl_chocolate_chips.png", *IN_SMALL_BOWL, lambda: pile(chocolate_chip, 36, 62, 7))
+picture("zb2_choco_powder.png", *IN_BOWL, lambda: at(8, -6, food.cocoa(112, 3)))
+picture("zb2_chocolate_chips.png", *IN_BOWL, lambda: strewn(chocolate_chip, 34, 122, 3))
+picture("zb2_flour.png", 200, 200, lambda: at(-8, 0, food.flour(86, 4)))
+picture("zb2_baking_powder.png", 130, 130, lambda: at(-2, -6, food.baking_powder(46, 5)))
+picture("zb2_salt.png", *IN_BOWL, lambda: at(52, -52, food.salt(38, 3)))
+picture("zb2_baking_soda.png", *IN_BOWL, lambda: at(78, 24, food.baking_soda(36, 2)))
+picture("zb2_coffee_powder.png", *IN_BOWL, lambda: at(-44, -36, food.spice(46, COFFEE, 2)))
+picture("zb2_cinnamon.png", *IN_BOWL, lambda: at(-58, 32, food.spice(46, CINNAMON, 5)))
+
+
+def batter(stage):
+    shreds = faded(heap(sized(zucchini_shred, .7), round(36 - 22 * stage), 132, 2, 12), .9 - .45 * stage)
+    chips = heap(chocolate_chip if stage < .5 else cooked(chocolate_chip), 15, 130, 8, 10)
+    colour = blend("#a86a3c", BATTER, stage)
+    return stirred(156, colour, stage, (FLOUR, ZUCCHINI_MIX, "#63301a"), shreds + chips, seed=12)
+
+
+for number in range(1, 5):
+    picture(f"zb2_ani{number}.png", *IN_BOWL, partial(batter, (number - 1) / 3))
+
+
+# The tin
+
+TIN_SIZE = (520, 300)
+CUTS = (-159, -95, -31, 35, 96, 163)  # where the knife's blade comes down, from the middle of the tin
+LOAF_WIDTH, LOAF_DEPTH = 456, 232
+OVEN_SCALE = .74
+
+
+def scattered(piece, columns, rows, width, height, seed):
+    """Pieces over a rectangle, on a shaken grid."""
+    rng = random.Random(seed)
+    return "".join(at(width * ((column + rng.uniform(.15, .85)) / columns - .5),
+                      height * ((row + rng.uniform(.15, .85)) / rows - .5), piece(rng), 0, rng.uniform(.85, 1.1))
+                   for row in range(rows) for column in range(columns))
+
+
+@picture("zb3_tray.png", *TIN_SIZE)
+def tin():
+    floor = slab(400, 176, 22)
+    corners = "".join(f"M{sx * 222} {sy * 110}L{sx * 194} {sy * 82 + 6}" for sx in (-1, 1) for sy in (-1, 1))
+    return (baking_tray(494, 270, TIN, 18) + line(corners, tone(TIN, -.35), 2.5, .5)
+            + at(0, 6, flat(floor, linear((0, tone(TIN, .1)), (1, tone(TIN, .5)), end=(.6, 1)))
+                 + inner_edge(floor, tone(TIN, -.5), 9, .35, 8, 12) + line(floor, tone(TIN, -.25), 2, .7)
+                 + line("M60 68L110 -10M92 68L122 22", "#fff", 9, .35)))
+
+
+@picture("zb3_tray_chocolate_mix.png", *TIN_SIZE)
+def poured_batter():
+    d = slab(438, 214, 26)
+    waves = [at(x, 0, flat(swoosh(r, 115, 130, 13), "#000"), 0, (1, 78 / r)) for x, r in ((-90, 90), (-20, 90), (50, 90), (120, 90), (190, 90))]
+    ridges = "".join(waves)
+    relief = at(7, 2, ridges.replace("#000", tone(BATTER, -.35))) + ridges.replace("#000", tone(BATTER, .28))
+    return (plump(d, BATTER, 10) + faded(blurred(relief, 3), .7)
+            + faded(scattered(sized(zucchini_shred, .7), 7, 3, 400, 180, 2), .45)
+            + scattered(cooked(chocolate_chip), 6, 3, 400, 180, 5)
+            + line("M-200 -40V-70q0 -20 22 -20H-110m14 0h10", "#fff", 4.5, .6))
+
+
+def crumb(d, seed=1):
+    """The moist, open inside of the loaf."""
+    return (flat(d, CRUMB) + mottled(d, "#bd7c4a", 2.2, .75, .35, seed, 6) + mottled(d, "#45200f", (3.6, 2.8), .8, .2, seed + 1, 9))
+
+
+def crack(length, width, seed=1):
+    """Where the top has burst open in the oven."""
+    d = f"M{-length / 2} 4Q{-length / 4} {-width} 0 {-width * .4}T{length / 2} -4Q{length / 4} {width} 0 {width * .55}T{-length / 2} 4Z"
+    return roughened(at(0, 2.5, line(d, "#c98d58", 4, .9)) + flat(d, "#b06c3a") + mottled(d, "#4f2410", 2.6, .8, .35, seed, 7)
+                     + inner_edge(d, "#35160a", 3.5, .85, 1, 4), 7, 22, seed)
+
+
+@picture("zb4_bread.png", *TIN_SIZE)
+def loaf_from_above():
+    d = slab(LOAF_WIDTH, LOAF_DEPTH, 40)
+    dome = linear((0, tone(CRUST, .08)), (.3, "#a9622f"), (.6, tone(CRUST, .06)), (1, tone(CRUST, -.25)))
+    return (at(2, 5, soft(d, "#12403c", .55, 3)) + flat(d, dome) + mottled(d, "#4f2410", 13, .3, .4, 3)
+            + mottled(d, "#d39a62", 1.6, .4, .15, 4) + inner_edge(d, "#3f1b0b", 14, .6, -4, -6) + line(d, "#3f1b0b", 2.5)
+            + crack(400, 40, 3) + faded(scattered(sized(zucchini_shred, .55), 6, 3, 400, 190, 7), .6)
+            + shadowed(scattered(chocolate_chip, 7, 3, 434, 196, 4), 1, 2, 1.5, .5)
+            + blurred(line("M-204 -40V-64q0 -30 34 -30H-60", "#ffe2bd", 7, .5), 2))
+
+
+def cut(x):
+    """A gap, with the paler crumb of the next slice showing beside it."""
+    end = LOAF_DEPTH / 2
+    gap = f"M-1.5 {-end}Q-8 0 -1.5 {end}H1.5Q3 0 1.5 {-end}Z"
+    face = f"M0 {-end}V{end}H3Q17 0 3 {-end}Z"
+    crumbs = at(0, end + 4, food.sprinkle(9, 13, (CRUMB, CRUST), x, 2.6))
+    return at(x, 0, roughened(flat(face, "#cf9058") + mottled(face, "#63301a", 2, .8, .3, 2, 7) + flat(gap, "#250f06"), 1.5, 9) + crumbs)
+
+
+def guide(x):
+    d = f"M{x} {-LOAF_DEPTH / 2 + 8}V{LOAF_DEPTH / 2}"
+    return line(d, "#3f1b0b", 8.5, .55, "13 16") + line(d, "#fff", 5.5, 1, "13 16")
+
+
+for number, blade in enumerate(CUTS, 1):
+    picture(f"zb4_bread_line{number}.png", *TIN_SIZE, partial(cut, blade))
+    picture(f"zb4_bread_indication{number}.png", *TIN_SIZE, partial(guide, blade))
+
+picture("zb3_tray_before_bake.png", 400, 260, lambda: at(0, 0, tin() + poured_batter(), 0, OVEN_SCALE))
+picture("zb3_tray_after_bake.png", 400, 260, lambda: at(0, 0, tin() + loaf_from_above(), 0, OVEN_SCALE))
+
+
+# On the plate
+
+def _profile():
+    """The outline of a slice that stands on the origin, clockwise from its lower left corner."""
+    top = [(-101 * math.cos(math.radians(a)), -104 - 56 * math.sin(math.radians(a)) ** .9) for a in range(0, 181, 6)]
+    left = [(-76, 0), (-83, -3), (-86, -10), (-91, -84), (-94, -91), (-99, -97)]
+    return left + top + [(-x, y) for x, y in reversed(left)]
+
+
+def standing(x, y):
+    return x * .92, y + x * .2
+
+
+def lying(x, y):
+    return x * .9 - (y + 80) * .3, (y + 80) * .54 + x * .17
+
+
+def block(view, reach, seed):
+    """A length of loaf with its cut face towards us. `view` places the face; `reach` leads to the far end."""
+    near = [view(*point) for point in _profile()]
+    far = [(x + reach[0], y + reach[1]) for x, y in near]
+    strips = []
+    for i in range(len(near)):
+        (ax, ay), (bx, by) = near[i - 1], near[i]
+        if (by - ay) * reach[0] - (bx - ax) * reach[1] > 0:
+            facing = math.cos(math.atan2(ax - bx, by - ay) + math.radians(105))
+            strips.append((polygon([near[i - 1], near[i], far[i], far[i - 1]]), blend("#5a2a13", "#a65f2e", max(0, facing) ** 1.5)))
+    whole, face = "".join(d for d, _ in strips), polygon(near)
+    crust = line(whole, "#3f1b0b", 5) + "".join(flat(d, colour) + line(d, colour, 1) for d, colour in strips)
+
+    rng = random.Random(seed)
+
+    def inside(piece, spots):
+        return "".join(at(*view(x + rng.uniform(-9, 9), y + rng.uniform(-8, 8)), piece(rng), 0, (1, .7 if view is lying else 1)) for x, y in spots)
+
+    chips = inside(sized(cooked(chocolate_chip), .95), ((-52, -112), (4, -128), (56, -104), (-14, -80), (-56, -52), (42, -58), (-6, -30), (56, -24)))
+    flecks = inside(sized(zucchini_shred, .42), ((-26, -122), (28, -96), (-62, -82), (14, -56), (-40, -24), (66, -76), (26, -22)))
+    return (crust + mottled(whole, "#3f1b0b", 2.4, .4, .3, seed) + crumb(face, seed) + faded(flecks, .85) + chips
+            + inner_edge(face, "#54260f", 6, .85) + line(face, "#3f1b0b", 2.4))
+
+
+def served():
+    """The loaf with three slices cut, under a drizzle of chocolate, with cream beside it."""
+    along = (.87, -.44)
+    length = 170
+
+    def on_top(x, distance):
+        across, up = standing(x, -104 - 56 * math.sqrt(1 - (x / 101) ** 2))
+        return across + along[0] * distance, up + along[1] * distance
+
+    def lengthwise(distance):
+        return along[0] * distance, along[1] * distance
+
+    chips = "".join(one(chocolate_chip, *on_top(x, distance), .95, seed) for seed, (x, distance) in enumerate(
+        ((-10, 150), (50, 152), (20, 118), (76, 112), (-24, 92), (44, 76), (84, 58), (0, 46), (56, 26))))
+    dusting = at(*on_top(22, 88), at(0, 0, food.sprinkle(700, 82, ("#fff", "#fff5e6"), 3, 1), 0, (1.05, .36)), -24)
+    loaf = block(standing, lengthwise(length), 1) + dusting + shadowed(chips, 1, 2, 1.5, .5)
+    ground = soft(polygon([(-200, 70), (-20, 120), (240, -6), (70, -60)]), "#4a2410", .4, 8)
+    crumbs = at(-60, 132, food.sprinkle(26, 60, (CRUMB, CRUST), 4, 3.2), 0, (1.4, .5))
+    cream = at(196, 66, food.dollop(44), 0, (1, .9)) + one(pieces.leaf, 222, 36, 1, 9)
+    return (ground + crumbs + at(-2, 34, loaf)
+            + at(-52, 60, shadowed(block(standing, lengthwise(26), 2), 7, 0, 5, .55, "#250f06"), -2)
+            + at(-112, 88, shadowed(block(standing, lengthwise(26), 3), 7, 1, 5, .55, "#250f06"), -6)
+            + shadowed(cream, 2, 4, 3) + at(62, 104, shadowed(block(lying, (0, 22), 4), 3, 4, 4, .45)))
+
+
+picture("eat_plate_food2.png", 620, 460, served)
