@@ -103,15 +103,15 @@ def _pan_inside(r, floor, drop, metal):
 
 
 def frying_pan(colour=ENAMEL):
-    """A non-stick pan of radius 165, whose wooden handle reaches to (-296, 216) at the lower left."""
+    """A non-stick pan of radius 165, whose wooden handle reaches to (-260, 222) at the lower left."""
     wood = "#c9803f"
-    grip = "M196 -17C240 -19 290 -26 326 -25a25 25 0 0 1 0 50C290 26 240 19 196 17Z" + disc(8, 327)
+    grip = "M196 -17C236 -19 274 -26 306 -25a25 25 0 0 1 0 50C274 26 236 19 196 17Z" + disc(8, 307)
     round_wood = linear((0, tone(wood, -.22)), (.7, tone(wood, .25)), (1, wood))
     handle = (solid("M150 -32Q174 -15 204 -14V14Q174 15 150 32Z", STEEL, sheen, 2.5)
               + flat(grip, round_wood) + line(grip, tone(wood, -.5), 3)
-              + line("M214 -6Q260 -12 300 -10M226 2Q266 0 306 3", tone(wood, -.3), 1.2, .5)
-              + line("M216 9Q260 12 298 16", "#fff", 4, .5) + solid(box(190, -20, 14, 40, 5), STEEL, sheen, 2.5))
-    return (shadowed(at(0, 0, handle, 144) + flat(disc(165), colour), 2, 5, 2.5, .45)
+              + line("M214 -6Q250 -12 284 -10M226 2Q256 0 288 3", tone(wood, -.3), 1.2, .5)
+              + line("M216 9Q250 12 284 16", "#fff", 4, .5) + solid(box(190, -20, 14, 40, 5), STEEL, sheen, 2.5))
+    return (shadowed(at(0, 0, handle, 140) + flat(disc(165), colour), 2, 5, 2.5, .45)
             + _pan_inside(153, 128, 3, "#66738a") + rim(165, 153, colour))
 
 
