@@ -3,7 +3,7 @@ import math
 import random
 
 from .shading import channels, blend, inner_edge, shadowed, soft, tone
-from .shapes import arc, blob, disc, heap, oval, polar, polygon, star
+from .shapes import arc, blob, disc, heap, oval, polar, polygon, rounded, star
 from .svg import at, blurred, clipped, faded, filtered, flat, line, radial
 
 MILK, OIL, YOLK, CREAM = "#fffaf0", "#ffc928", "#ffab14", "#fffaf0"
@@ -46,10 +46,11 @@ def dough(d, colour=DOUGH, depth=18, floured=True, seed=1):
 def baked(d, colour=CRUST, depth=14, rim=None, seed=1):
     """A golden crust of any outline: unevenly browned, finely pored, and paler towards its `rim`."""
     rim = rim or blend(colour, "#ffe7a6", .75)
-    return (flat(d, radial((0, tone(colour, .1)), (.5, colour), (1, tone(colour, -.12)), centre=(.4, .35), radius=.7))
-            + mottled(d, tone(colour, -.32), 15, .4, .45, seed, 3) + mottled(d, rim, 1.7, .35, .2, seed + 1)
-            + inner_edge(d, rim, depth * .7, .9) + inner_edge(d, tone(colour, -.3), depth * .4, .45, -depth * .25, -depth * .35)
-            + line(d, tone(colour, -.36), 2.2))
+    browned = blend(tone(colour, -.2), "#b8500a", .6)
+    top = radial((0, tone(colour, .14)), (.5, colour), (1, blend(colour, browned, .5)), centre=(.4, .35), radius=.7)
+    return (flat(d, top) + mottled(d, browned, 15, .4, .45, seed, 3) + mottled(d, rim, 1.7, .3, .15, seed + 1)
+            + inner_edge(d, rim, depth * .7, .9) + inner_edge(d, browned, depth * .3, .4, -depth * .15, -depth * .25)
+            + line(d, tone(browned, -.12), 2.2))
 
 
 def swoosh(r, start, span, width, drift=0):
@@ -124,9 +125,9 @@ def drips(count, r, colour, seed=1, size=9):
     """Glossy drops that have landed over a disc, each bleeding a little into what lies below."""
     def drop(rng):
         s = size * rng.uniform(.65, 1.25)
-        d = blob(s, rng.random(), .18, 7)
+        d = blob(s * 1.1, rng.random(), .3, 8)
         return (flat(blob(s * 1.9, rng.random(), .25, 7), radial((.4, tone(colour, .25), .6), (1, tone(colour, .4), .05)))
-                + flat(d, radial((0, tone(colour, .2)), (1, tone(colour, -.15)), centre=(.6, .65)))
+                + flat(d, radial((0, colour), (1, tone(colour, .12))), .9)
                 + line(arc(s * .55, 195, 255), "#fff", s * .22, .8))
     return heap(drop, count, r, seed, r * .15)
 
@@ -138,12 +139,17 @@ def drizzle(d, colour, width=8):
 
 
 def dollop(r, colour=CREAM, seed=1):
-    """A spoonful of cream, swirled up to a peak."""
-    shade = blend(tone(colour, -.16), "#d9b48a", .35)
-    tiers = "".join(at(-r * .05 * i, -r * .08 * i, shadowed(plump(blob(r * k, seed + i, .09, 8), colour, r * .16, shade, 1.3), 1, 2, 2, .16))
-                    for i, k in enumerate((1, .72, .45)))
-    peak = "M-24 8C-22 -12 0 -12 8 -34C26 -16 30 14 6 22Q-16 26 -24 8Z"
-    return tiers + at(-r * .1, -r * .22, plump(peak, colour, 9, shade, 110 / r), 0, r / 90) + flat(swoosh(r * .8, 170, 60, r * .07), "#fff", .9)
+    """A spoonful of cream, in soft folds that twist up to a peak."""
+    shade = blend(tone(colour, -.14), "#d9c2a8", .55)
+    rng = random.Random(seed)
+    body = rounded([polar(rng.uniform(99, 104) if i % 3 else 84, i * 15) for i in range(24)])
+    folds = "".join("M-4 -22Q{:.1f} {:.1f} {:.1f} {:.1f}".format(*polar(62, a - 48), *polar(88, a))
+                    for a in range(0, 360, 45))
+    creases = blurred(at(3, 4, line(folds, shade, 12, .7)) + at(-7, -8, line(folds, "#fff", 9, .9)), 4)
+    peak = "M-26 -12C-24 -32 -4 -34 6 -56C24 -40 28 -14 12 -2"
+    return at(0, 0, plump(body, colour, 20, shade, 150 / r) + clipped(body, creases + line(folds, shade, 2.5, .8))
+              + flat(peak, radial((0, "#fff"), (.6, colour), (1, blend(colour, shade, .6)), centre=(.3, .5), radius=.8))
+              + line(peak, tone(shade, -.12), 130 / r), 0, r / 100)
 
 
 # Powders
@@ -161,7 +167,7 @@ def sprinkle(count, r, colours, seed=1, size=2, edge=None):
 
 
 def salt(r=60, seed=1):
-    return sprinkle(round(r * 2.4), r, ("#fff", "#fff", "#eaf5ff"), seed, 2.6, "#8fa6c4")
+    return sprinkle(round(r * 2.4), r, ("#fff", "#fff", "#eaf5ff"), seed, 2.3, "#aab4c8")
 
 
 def black_pepper(r=80, seed=1):
@@ -176,13 +182,15 @@ def spice(r, colour, seed=1):
 
 def _relief(heights, r, grain, colours, seed):
     """Lights a map of heights (its opacity) from the upper left, in three colours: shade, level ground and light."""
-    ramp = "".join(f'<feFunc{name} type="table" tableValues="{a:.3f} {a:.3f} {(a + b) / 2:.3f} {b:.3f} {c:.3f} {c:.3f}"/>'
-                   for name, a, b, c in zip("RGB", *map(channels, colours)))
+    shade, level, light = colours
+    steps = (shade, shade, blend(shade, level, .4), blend(shade, level, .9), blend(level, light, .7), light)
+    ramp = "".join(f'<feFunc{name} type="table" tableValues="{" ".join(f"{value:.3f}" for value in values)}"/>'
+                   for name, *values in zip("RGB", *map(channels, steps)))
     return filtered(heights,
                     f'<feGaussianBlur stdDeviation="{.8 + r * .016:.2f}" result="heights"/>'
                     f'<feTurbulence type="fractalNoise" baseFrequency="{.2 * grain:.2f}" numOctaves="2" seed="{seed}"/>'
                     f'<feComposite in2="heights" operator="arithmetic" k2="{1.6 * grain / r:.4f}" k3=".95"/>'
-                    f'<feDiffuseLighting surfaceScale="{r * .8:.1f}"><feDistantLight azimuth="228" elevation="40"/>'
+                    f'<feDiffuseLighting surfaceScale="{r * .62:.1f}"><feDistantLight azimuth="228" elevation="40"/>'
                     f'</feDiffuseLighting><feGaussianBlur stdDeviation="{.7 / grain:.2f}"/>'
                     f'<feComponentTransfer>{ramp}</feComponentTransfer>')
 
@@ -194,10 +202,10 @@ def mound(r, colour, seed=1, grain=1, shade=None, light=None):
     cone = "".join(at(0, -r * .1 * (1 - k / 20), flat(blob(r * .9 * (k / 20) ** 1.15, seed, .16, 17), "#000", .085 - .003 * k))
                    for k in range(1, 21))
     clods = heap(lambda g: flat(blob(r * g.uniform(.02, .06), g.random(), .3, 6), "#000", .06), 24, r * .78, seed, r * .1)
-    dust = roughened(soft(blob(r * .9, seed + 1, .1, 13), colour, .75, r * .035), 4, 3, seed)
-    return (dust + sprinkle(round(r * 8), r, (colour, light), seed, .6 + .5 * grain)
-            + at(r * .02, r * .03, soft(foot, shade, .5, r * .025))
-            + roughened(clipped(foot, _relief(cone + clods, r, grain, (shade, colour, light), seed)), 2, 5, seed))
+    dust = soft(blob(r * .9, seed + 1, .08, 13), colour, .75, 1.5 + r * .025)
+    lit = clipped(foot, _relief(cone + clods, r, grain, (shade, colour, light), seed))
+    return (sprinkle(round(r * 8), r, (colour, light), seed, .6 + .5 * grain)
+            + roughened(dust + at(r * .02, r * .03, soft(foot, shade, .5, r * .025)) + lit, 2.5, 4, seed))
 
 
 def flour(r, seed=1):
@@ -205,12 +213,12 @@ def flour(r, seed=1):
 
 
 def baking_powder(r, seed=1):
-    """A little rosy, as baking soda is a little minty, so that each shows on flour."""
-    return mound(r, "#fff3ee", seed, 1, "#dcaea4", "#fff")
+    """A little warm, as baking soda is a little cool, so that each shows on flour."""
+    return mound(r, "#fff8f2", seed, 1, "#d9bba8", "#fff")
 
 
 def baking_soda(r, seed=1):
-    return mound(r, "#f0fbf8", seed, 1, "#9fcbc8", "#fff")
+    return mound(r, "#f7fcfb", seed, 1, "#b4cccc", "#fff")
 
 
 def sugar(r, seed=1):

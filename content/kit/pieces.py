@@ -9,7 +9,7 @@ from .shading import blend, dome, sheen, shadowed, tone
 from .shapes import arc, blob, disc, heap, oval, polar, polygon, polyline, rounded, slab, star
 from .svg import at, clipped, flat, line, linear, radial
 
-BUTTER, BLUEBERRY, CHOCOLATE = "#ffe070", "#4d5bd0", "#5e2f17"
+BUTTER, BLUEBERRY, CHOCOLATE = "#ffe070", "#4d5bd0", "#683419"
 TOMATO, CHEESE, HERB, SEARED = "#f2402c", "#ffd24a", "#3fae3a", "#c9741f"
 RED_PEPPER, YELLOW_PEPPER, GREEN_PEPPER = "#ee3124", "#ffc31f", "#43b02e"
 
@@ -61,8 +61,8 @@ def cube(rng, colour, size, skin=None):
     corner = rng.uniform(-.12, .12) * size, rng.uniform(.02, .14) * size
     outline = polygon([top, right, low_right, bottom, low_left, left])
     faces = (([top, right, corner, left], tone(colour, .3)), ([left, corner, bottom, low_left], colour),
-             ([corner, right, low_right, bottom], skin or tone(colour, -.14)))
-    return (line(outline, tone(colour, -.4), size * .1 + 2.6)
+             ([corner, right, low_right, bottom], skin or blend(tone(colour, -.12), SEARED, .14)))
+    return (line(outline, blend(tone(colour, -.4), SEARED, .5), size * .1 + 3.4)
             + "".join(_outlined(polygon(points), sheen(face), face, size * .1) for points, face in faces)
             + line(polyline([left, corner, right]) + polyline([corner, bottom]), tone(colour, .65), size * .05, .85))
 
@@ -89,12 +89,13 @@ def blueberry(rng, cooked=False):
 
 
 def chocolate_chip(rng, cooked=False):
-    """A drop with a curled tip; cooked, it has sunk into a glossy button."""
+    """A pointed drop; cooked, it has sunk into a glossy button."""
     colour = tone(CHOCOLATE, rng.uniform(-.08, .07))
     skin = radial((0, "#a5673c"), (.5, colour), (1, tone(colour, -.35)), centre=(.33, .42), radius=.7)
     if cooked:
-        return _outlined(blob(12, rng.random(), .14, 7), skin, "#35170a", 1.2) + line(arc(6.5, 195, 255), "#ffe6cf", 2, .7)
-    drop = "M-13 6C-13 0 -5 -3 -3 -10Q-1 -16 4 -14Q2 -11 4 -8C7 -2 13 1 13 6C13 15 -13 15 -13 6Z"
+        button = _outlined(blob(12, rng.random(), .24, 7), skin, "#43200e", 1.2)
+        return button + line("M-6.5 1Q-3 -1 -1.5 -5", "#ffe6cf", 1.8, .65) + line("M1.5 -5Q2 0 6 2", "#35170a", 1.4, .5)
+    drop = "M-13 6C-13 0 -7 -3 -4 -9Q0 -15 4 -9C7 -3 13 1 13 6C13 15 -13 15 -13 6Z"
     return at(0, 0, _outlined(drop, skin, "#35170a", 1.4) + line("M-8.5 4Q-3 -1 -1.5 -7", "#ffe6cf", 2, .7)
               + line("M-4 10.300Q5 11 10 7", "#b9794a", 1.2, .5), rng.uniform(-40, 40))
 

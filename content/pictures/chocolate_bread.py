@@ -12,8 +12,8 @@ from kit.shapes import blob, heap, oval, polygon, polyline, slab
 from kit.svg import at, blurred, clipped, faded, flat, line, linear
 from kit.vessels import baking_tray
 
-ZUCCHINI_MIX, BATTER, CRUST, CRUMB = "#f7dc74", "#84462a", "#7d3f1f", "#96552f"
-VANILLA, COFFEE, CINNAMON, FLOUR, TIN = "#94501c", "#3f2414", "#d2772c", "#fbf4e6", "#4fcfc0"
+ZUCCHINI_MIX, BATTER, CRUST, CRUMB = "#ffe384", "#84462a", "#7d3f1f", "#a05c30"
+VANILLA, COFFEE, CINNAMON, FLOUR, TIN = "#94501c", "#5f3720", "#d2772c", "#fbf4e6", "#4fcfc0"
 
 IN_BOWL = (340, 340)
 IN_SMALL_BOWL = (170, 170)
@@ -21,8 +21,20 @@ IN_SMALL_BOWL = (170, 170)
 
 # The zucchini mix
 
-picture("zb1_bowl_zucchini.png", *IN_SMALL_BOWL, lambda: pile(zucchini_shred, 130, 62, 2))
-picture("zb1_zucchini.png", *IN_BOWL, lambda: pile(sized(zucchini_shred, 1.2), 380, 128, 3))
+def grated(count, r, slices, seed):
+    """A few whole slices on top tell what the shreds are."""
+    return (pile(sized(zucchini_shred, 1.1), count, r, seed)
+            + shadowed("".join(one(pieces.zucchini, x, y, 1.3) for x, y in slices), 1, 2, 2, .5))
+
+
+def fleck(rng):
+    """What is left to see of the zucchini once it is stirred in."""
+    colour = rng.choice(("#7fbf45", "#a9d162", "#5fa63a"))
+    return at(0, 0, flat(slab(rng.uniform(7, 12), 4, 1.8), colour), rng.uniform(0, 180))
+
+
+picture("zb1_bowl_zucchini.png", *IN_SMALL_BOWL, lambda: grated(130, 60, ((14, 34), (38, 12)), 2))
+picture("zb1_zucchini.png", *IN_BOWL, lambda: grated(480, 132, ((52, 100), (88, 76), (-30, -112)), 3))
 picture("zb1_sugar.png", *IN_BOWL, lambda: food.sugar(88, 5))
 picture("zb1_egg1.png", *IN_BOWL, lambda: at(42, -72, food.cracked_egg(60, 2)))
 picture("zb1_egg2.png", *IN_BOWL, lambda: at(-58, 52, food.cracked_egg(60, 5)))
@@ -31,8 +43,9 @@ picture("zb1_oil.png", 190, 190, lambda: at(-14, -22, faded(food.oil(56, 4), .92
 
 
 def zucchini_mix(stage):
-    shreds = heap(sized(zucchini_shred, 1.15 - .4 * stage), round(110 - 55 * stage), 132, 5, 9)
-    return stirred(154, ZUCCHINI_MIX, stage, ("#fffbe8", food.YOLK), faded(shreds, 1 - .25 * stage), seed=6)
+    shreds = heap(sized(zucchini_shred, 1.1 - .6 * stage), round(64 * (1 - stage)), 132, 5, 12)
+    flecks = heap(sized(fleck, 1.25), round(30 + 50 * stage), 140, 3, 10)
+    return stirred(154, ZUCCHINI_MIX, stage, ("#fffbe8", food.YOLK), flecks + shreds, seed=6)
 
 
 for number in range(1, 4):
@@ -49,12 +62,12 @@ picture("zb2_flour.png", 200, 200, lambda: at(-8, 0, food.flour(86, 4)))
 picture("zb2_baking_powder.png", 130, 130, lambda: at(-2, -6, food.baking_powder(46, 5)))
 picture("zb2_salt.png", *IN_BOWL, lambda: at(52, -52, food.salt(38, 3)))
 picture("zb2_baking_soda.png", *IN_BOWL, lambda: at(78, 24, food.baking_soda(36, 2)))
-picture("zb2_coffee_powder.png", *IN_BOWL, lambda: at(-44, -36, food.spice(46, COFFEE, 2)))
-picture("zb2_cinnamon.png", *IN_BOWL, lambda: at(-58, 32, food.spice(46, CINNAMON, 5)))
+picture("zb2_coffee_powder.png", *IN_BOWL, lambda: at(-52, -38, food.mound(36, COFFEE, 2, 2)))
+picture("zb2_cinnamon.png", *IN_BOWL, lambda: at(-58, 32, food.mound(36, CINNAMON, 5)))
 
 
 def batter(stage):
-    shreds = faded(heap(sized(zucchini_shred, .7), round(36 - 22 * stage), 132, 2, 12), .9 - .45 * stage)
+    shreds = faded(heap(fleck, round(40 * (1 - stage)) + 8, 136, 2, 12), .9 - .4 * stage)
     chips = heap(chocolate_chip if stage < .5 else cooked(chocolate_chip), 15, 130, 8, 10)
     colour = blend("#a86a3c", BATTER, stage)
     return stirred(156, colour, stage, (FLOUR, ZUCCHINI_MIX, "#63301a"), shreds + chips, seed=12)
@@ -93,18 +106,21 @@ def tin():
 @picture("zb3_tray_chocolate_mix.png", *TIN_SIZE)
 def poured_batter():
     d = slab(438, 214, 26)
-    waves = [at(x, 0, flat(swoosh(r, 115, 130, 13), "#000"), 0, (1, 78 / r)) for x, r in ((-90, 90), (-20, 90), (50, 90), (120, 90), (190, 90))]
-    ridges = "".join(waves)
-    relief = at(7, 2, ridges.replace("#000", tone(BATTER, -.35))) + ridges.replace("#000", tone(BATTER, .28))
+
+    def ripples(colour):
+        return "".join(at(x, 0, flat(swoosh(90, 115, 130, 13), colour), 0, (1, .87)) for x in range(-90, 200, 70))
+
+    relief = at(7, 2, ripples(tone(BATTER, -.35))) + ripples(tone(BATTER, .28))
     return (plump(d, BATTER, 10) + faded(blurred(relief, 3), .7)
-            + faded(scattered(sized(zucchini_shred, .7), 7, 3, 400, 180, 2), .45)
+            + faded(scattered(fleck, 7, 3, 400, 180, 2), .45)
             + scattered(cooked(chocolate_chip), 6, 3, 400, 180, 5)
             + line("M-200 -40V-70q0 -20 22 -20H-110m14 0h10", "#fff", 4.5, .6))
 
 
 def crumb(d, seed=1):
     """The moist, open inside of the loaf."""
-    return (flat(d, CRUMB) + mottled(d, "#bd7c4a", 2.2, .75, .35, seed, 6) + mottled(d, "#45200f", (3.6, 2.8), .8, .2, seed + 1, 9))
+    return (flat(d, CRUMB) + mottled(d, "#c98850", 2.2, .6, .35, seed, 5)
+            + mottled(d, "#5a2a13", (3.4, 2.6), .7, .16, seed + 1, 9))
 
 
 def crack(length, width, seed=1):
@@ -120,7 +136,7 @@ def loaf_from_above():
     dome = linear((0, tone(CRUST, .08)), (.3, "#a9622f"), (.6, tone(CRUST, .06)), (1, tone(CRUST, -.25)))
     return (at(2, 5, soft(d, "#12403c", .55, 3)) + flat(d, dome) + mottled(d, "#4f2410", 13, .3, .4, 3)
             + mottled(d, "#d39a62", 1.6, .4, .15, 4) + inner_edge(d, "#3f1b0b", 14, .6, -4, -6) + line(d, "#3f1b0b", 2.5)
-            + crack(400, 40, 3) + faded(scattered(sized(zucchini_shred, .55), 6, 3, 400, 190, 7), .6)
+            + crack(400, 40, 3) + faded(scattered(fleck, 6, 3, 400, 190, 7), .6)
             + shadowed(scattered(chocolate_chip, 7, 3, 434, 196, 4), 1, 2, 1.5, .5)
             + blurred(line("M-204 -40V-64q0 -30 34 -30H-60", "#ffe2bd", 7, .5), 2))
 
@@ -173,7 +189,7 @@ def block(view, reach, seed):
         (ax, ay), (bx, by) = near[i - 1], near[i]
         if (by - ay) * reach[0] - (bx - ax) * reach[1] > 0:
             facing = math.cos(math.atan2(ax - bx, by - ay) + math.radians(105))
-            strips.append((polygon([near[i - 1], near[i], far[i], far[i - 1]]), blend("#5a2a13", "#a65f2e", max(0, facing) ** 1.5)))
+            strips.append((polygon([near[i - 1], near[i], far[i], far[i - 1]]), blend("#733717", "#b86c32", max(0, facing) ** 1.5)))
     whole, face = "".join(d for d, _ in strips), polygon(near)
     crust = line(whole, "#3f1b0b", 5) + "".join(flat(d, colour) + line(d, colour, 1) for d, colour in strips)
 
@@ -183,34 +199,49 @@ def block(view, reach, seed):
         return "".join(at(*view(x + rng.uniform(-9, 9), y + rng.uniform(-8, 8)), piece(rng), 0, (1, .7 if view is lying else 1)) for x, y in spots)
 
     chips = inside(sized(cooked(chocolate_chip), .95), ((-52, -112), (4, -128), (56, -104), (-14, -80), (-56, -52), (42, -58), (-6, -30), (56, -24)))
-    flecks = inside(sized(zucchini_shred, .42), ((-26, -122), (28, -96), (-62, -82), (14, -56), (-40, -24), (66, -76), (26, -22)))
-    return (crust + mottled(whole, "#3f1b0b", 2.4, .4, .3, seed) + crumb(face, seed) + faded(flecks, .85) + chips
+    flecks = inside(sized(fleck, .8), ((-26, -122), (28, -96), (-62, -82), (14, -56), (-40, -24), (66, -76), (26, -22)))
+    return (crust + mottled(whole, "#4f2410", 2.4, .28, .3, seed) + crumb(face, seed) + faded(flecks, .85) + chips
             + inner_edge(face, "#54260f", 6, .85) + line(face, "#3f1b0b", 2.4))
 
 
+def on_top(x, distance):
+    """The point on the loaf's dome that is x across it and `distance` behind its cut face."""
+    across, up = standing(x, -104 - 56 * math.sqrt(1 - (x / 101) ** 2))
+    back, rise = lengthwise(distance)
+    return across + back, up + rise
+
+
+def lengthwise(distance):
+    return .87 * distance, -.44 * distance
+
+
+def whole_end():
+    """The uncut part, with its chips and a zigzag of icing."""
+    turns = [(on_top(-34, distance), on_top(30, distance + 5), on_top(78, distance + 8), on_top(101, distance + 11))
+             for distance in range(14, 140, 27)]
+    path = [point for i, (far, crown, shoulder, near) in enumerate(turns)
+            for point in (far, crown, shoulder, (near[0] - 3, near[1] + 8 + 12 * (i % 2)), (near[0] + 7, near[1] + 4 + 12 * (i % 2)),
+                          (shoulder[0] + 10, shoulder[1] - 5), (crown[0] + 12, crown[1] - 6))]
+    zigzag = "M{:.1f} {:.1f}".format(*path[0]) + "".join(
+        f"Q{ax:.1f} {ay:.1f} {(ax + bx) / 2:.1f} {(ay + by) / 2:.1f}" for (ax, ay), (bx, by) in zip(path, path[1:]))
+    spots = ((-6, 140), (56, 134), (24, 104), (80, 92), (-14, 76), (48, 58), (6, 30), (78, 30))
+    chips = "".join(one(chocolate_chip, *on_top(x, distance), .95, seed) for seed, (x, distance) in enumerate(spots))
+    return (block(standing, lengthwise(156), 1) + food.drizzle(zigzag, "#fff6e6", 5.5)
+            + shadowed(chips, 1, 2, 1.5, .5))
+
+
 def served():
-    """The loaf with three slices cut, under a drizzle of chocolate, with cream beside it."""
-    along = (.87, -.44)
-    length = 170
+    """The loaf with three slices cut, and cream beside them."""
+    def upright_slice(x, y, tilt, seed):
+        return at(x, y, shadowed(block(standing, lengthwise(26), seed), 7, 0, 5, .5, "#250f06"), tilt)
 
-    def on_top(x, distance):
-        across, up = standing(x, -104 - 56 * math.sqrt(1 - (x / 101) ** 2))
-        return across + along[0] * distance, up + along[1] * distance
-
-    def lengthwise(distance):
-        return along[0] * distance, along[1] * distance
-
-    chips = "".join(one(chocolate_chip, *on_top(x, distance), .95, seed) for seed, (x, distance) in enumerate(
-        ((-10, 150), (50, 152), (20, 118), (76, 112), (-24, 92), (44, 76), (84, 58), (0, 46), (56, 26))))
-    dusting = at(*on_top(22, 88), at(0, 0, food.sprinkle(700, 82, ("#fff", "#fff5e6"), 3, 1), 0, (1.05, .36)), -24)
-    loaf = block(standing, lengthwise(length), 1) + dusting + shadowed(chips, 1, 2, 1.5, .5)
-    ground = soft(polygon([(-200, 70), (-20, 120), (240, -6), (70, -60)]), "#4a2410", .4, 8)
-    crumbs = at(-60, 132, food.sprinkle(26, 60, (CRUMB, CRUST), 4, 3.2), 0, (1.4, .5))
-    cream = at(196, 66, food.dollop(44), 0, (1, .9)) + one(pieces.leaf, 222, 36, 1, 9)
-    return (ground + crumbs + at(-2, 34, loaf)
-            + at(-52, 60, shadowed(block(standing, lengthwise(26), 2), 7, 0, 5, .55, "#250f06"), -2)
-            + at(-112, 88, shadowed(block(standing, lengthwise(26), 3), 7, 1, 5, .55, "#250f06"), -6)
-            + shadowed(cream, 2, 4, 3) + at(62, 104, shadowed(block(lying, (0, 22), 4), 3, 4, 4, .45)))
+    ground = soft(polygon([(-196, 70), (-30, 116), (226, -6), (70, -60)]), "#4a2410", .4, 7)
+    crumbs = at(-92, 124, food.sprinkle(14, 34, (CRUMB, CRUST), 4, 3.4))
+    cream = at(186, 54, food.dollop(46), 0, (1, .88)) + one(pieces.leaf, 216, 24, 1.1, 9)
+    chips = one(chocolate_chip, -150, 108, 1, 3) + one(chocolate_chip, -48, 140, 1, 7)
+    loaf = at(-2, 34, whole_end()) + upright_slice(-54, 58, -2, 2) + upright_slice(-114, 80, -6, 3)
+    fallen_slice = at(60, 96, shadowed(block(lying, (0, 22), 4), 3, 4, 4, .45))
+    return at(0, -12, ground + crumbs + loaf + shadowed(cream + chips, 2, 4, 3) + fallen_slice, 0, .95)
 
 
 picture("eat_plate_food2.png", 620, 460, served)

@@ -1,4 +1,5 @@
 """The pancakes: the wet mix, the batter, the six-cup mould, and the stack on the plate."""
+import random
 from functools import partial
 
 from catalog import picture
@@ -44,7 +45,7 @@ picture("c_bowl_sugar.png", *IN_SMALL_BOWL, lambda: food.sugar(78, 6))
 picture("mm2_flour.png", *IN_BOWL, lambda: food.flour(152, 6))
 picture("mm2_sugar.png", 170, 170, lambda: at(-10, 0, food.sugar(70, 3)))
 picture("mm2_salt.png", *IN_BOWL, lambda: at(48, -52, food.salt(44, 2)))
-picture("mm2_baking_soda.png", *IN_BOWL, lambda: at(22, 14, food.baking_soda(36, 4)))
+picture("mm2_baking_soda.png", *IN_BOWL, lambda: at(30, 12, food.baking_soda(34, 4)))
 picture("mm2_baking_powder.png", 140, 140, lambda: at(-8, -12, food.baking_powder(50, 2)))
 
 
@@ -100,16 +101,15 @@ def three_berries(berry=blueberry):
     return "".join(one(berry, x, y, 1.12, seed) for seed, (x, y) in enumerate(((1, -18), (-18, 12), (18, 14))))
 
 
-def five_chips(chip=chocolate_chip):
-    spots = ((-10, -22), (19, -12), (-23, 4), (0, 1), (14, 20))
-    return "".join(one(chip, x, y, 1.05, seed) for seed, (x, y) in enumerate(spots))
+def three_chips(chip=chocolate_chip):
+    return "".join(one(chip, x, y, 1.3, seed) for seed, x, y in ((3, 1, -17), (7, -19, 13), (9, 19, 15)))
 
 
 picture("mm3_mold_batter.png", 132, 132, lambda: portion(58))
-picture("mm3_mold_blueberry.png", 88, 88, lambda: shadowed(three_berries(), 1, 2, 2, .55))
-picture("mm3_mold_chips.png", 88, 88, lambda: shadowed(five_chips(), 1, 2, 2, .55))
+picture("mm3_mold_blueberry.png", 88, 88, lambda: shadowed(three_berries(), 0, 1, 2.5, .7))
+picture("mm3_mold_chips.png", 88, 88, lambda: shadowed(three_chips(), 0, 1, 2.5, .7))
 picture("mm3_bowl_blueberry.png", *IN_SMALL_BOWL, lambda: pile(sized(blueberry, .85), 30, 64, 2))
-picture("mm3_bowl_chips.png", *IN_SMALL_BOWL, lambda: pile(sized(chocolate_chip, .85), 44, 64, 2))
+picture("mm3_bowl_chips.png", *IN_SMALL_BOWL, lambda: pile(sized(chocolate_chip, .75), 50, 66, 2))
 
 
 @picture("mm3_spoon_batter.png", 272, 200)
@@ -118,13 +118,13 @@ def spoonful():
 
 
 def in_every_cup(cake, berries, chips):
-    filled = "".join(at(x, y, cake(i) + at(0, 0, berries if y < 0 else chips, 47 * i)) for i, (x, y) in enumerate(CUPS))
+    filled = "".join(at(x, y, cake(i) + (berries if y < 0 else chips)) for i, (x, y) in enumerate(CUPS))
     return at(0, -2, mould() + filled, 0, OVEN_SCALE)
 
 
 @picture("mm4_before_bake.png", 400, 260)
 def before_baking():
-    return in_every_cup(lambda _: portion(58), three_berries(), five_chips())
+    return in_every_cup(lambda _: portion(58), three_berries(), three_chips())
 
 
 @picture("mm4_after_bake.png", 400, 260)
@@ -133,67 +133,77 @@ def after_baking():
         d = blob(75, seed, .035, 12)
         return (at(3, 6, flat(d, tone(MOULD, -.55), .4))
                 + food.baked(d, GOLDEN, 14, seed=seed) + flat(swoosh(56, 195, 60, 6), "#fff", .55))
-    return in_every_cup(risen, at(0, 0, three_berries(cooked(blueberry)), 0, 1.1), at(0, 0, five_chips(), 0, 1.25))
+    return in_every_cup(risen, at(0, 0, three_berries(cooked(blueberry)), 0, 1.1), three_chips())
 
 
 # On the plate
 
-THICKNESS = 33
+THICKNESS = 31
+STACK = ((0, 42, 196, 0), (-9, 4, 180, -2), (8, -34, 174, 2), (-3, -72, 164, -1))  # x, y, radius and tilt of each
 
 
-def pancake(rx, seed):
+def pancake(r, seed, on_top):
     """A thick pancake seen from the front and above; the origin is the middle of its top."""
-    ry = rx * .5
-    rim = [(x * (1 + .018 * ((i * seed * 7) % 5 - 2) / 2), y * ry / rx) for i, (x, y) in enumerate(polar(rx, a) for a in range(0, 360, 20))]
-    front, back = rim[:10], rim[9:] + rim[:1]
-    side = rounded([(rx + 9, THICKNESS * .45)] + [(x, y + THICKNESS) for x, y in front] + [(-rx - 9, THICKNESS * .45)] + back)
-    top = rounded([(x * .965, y * .96) for x, y in rim])
-    underside = at(0, THICKNESS + 1, line(rounded(rim), tone(GOLDEN, -.06), 13), 0, (1.03, 1))
-    fillings = "".join(at(x, y / 2 + THICKNESS * .42, one(cooked(blueberry if i % 2 else chocolate_chip), seed=seed + i), 0, (.62, .46))
-                       for i, (x, y) in enumerate(polar(rx, 22 + (seed * 53 + 47 * k) % 140) for k in range(3)))
-    round_side = linear((0, "#ffe09a"), (.25, "#fff2c6"), (.65, FLUFF), (1, "#eeb65c"), end=(1, 0))
-    return (flat(side, round_side) + mottled(side, "#d9963a", (2.6, 1.6), .55, .16, seed, 7)
-            + clipped(side, blurred(underside + line(top, GOLDEN, 11), 2.6) + fillings)
-            + line(side, "#b8691f", 2.2), top)
+    rng = random.Random(seed)
+    depth = r * .47
+    rim = [(x, y * .47) for x, y in (polar(r * rng.uniform(.985, 1.015), a) for a in range(0, 360, 15))]
+    right, left = ([(sign * (r + 5), THICKNESS * k) for k in (.2, .75)] for sign in (1, -1))
+    side = rounded(right + [(x, y + THICKNESS) for x, y in rim[1:12]] + left[::-1] + rim[13:])
+    top = rounded([(x * .99, y - 1) for x, y in rim])
+    underside = at(0, THICKNESS + 2, line(rounded(rim), "#e08a26", 11), 0, (1.06, 1))
+
+    def filling(angle, colour):
+        x, y = polar(r, angle)
+        spot = flat(blob(8, rng.random(), .3, 7), colour, .9) + flat(blob(11, rng.random(), .3, 7), colour, .25)
+        return at(x, y * .47 + THICKNESS * .48, spot, (angle - 90) * .45, (1, .55))
+
+    fillings = "".join(filling(25 + (seed * 37 + 46 * k) % 135, ("#6a3a9c", "#5e2f17")[(k + seed) % 2]) for k in range(3))
+    roundness = linear((0, "#ffd983"), (.25, "#fff0bf"), (.65, FLUFF), (1, "#f2b655"), end=(1, 0))
+    crust = food.baked(top, GOLDEN, 9, "#fbc55e", seed) if on_top else flat(top, GOLDEN)
+    return (soft(oval(3, THICKNESS + 7, r * .96, depth * .98), "#8a3a06", .6, 3.5) + flat(side, roundness)
+            + mottled(side, "#e3a13f", (2.6, 1.6), .5, .14, seed, 7)
+            + clipped(side, blurred(underside + line(top, GOLDEN, 12), 2.6) + fillings + crust) + line(side, "#b8641a", 2.2))
 
 
 def syrup():
-    """It covers the middle of the top pancake and runs down the front in three tongues."""
-    d = ("M-112 -8C-118 -42 -58 -58 -6 -55C52 -60 120 -40 116 -4C114 16 126 26 128 48C130 70 133 84 131 98"
-         "C129 114 109 114 109 98C109 84 110 62 98 56C86 50 66 56 62 76C58 100 64 130 60 160C58 186 66 204 64 222H30"
-         "C30 200 38 184 36 160C34 130 38 104 30 84C24 66 -6 64 -22 66C-40 68 -42 84 -43 100C-44 116 -39 128 -43 140"
-         "C-48 156 -70 154 -71 138C-72 124 -66 112 -68 92C-70 70 -72 54 -88 40C-102 28 -110 14 -112 -8Z")
-    glints = ("M-98 -12C-98 -30 -72 -42 -48 -44M-36 -46h8M-61 84q3 16 0 34M-63 134v6M43 96q3 30 1 58M43 170v18"
-              "M117 62q2 14 -1 34M-70 30q14 16 36 20")
-    return (at(2, 4, soft(d, "#7a3408", .4, 2.5)) + flat(d, linear((0, "#d9741a"), (.4, SYRUP), (1, "#d97a14")), .93)
-            + inner_edge(d, "#ffbe45", 3.5, .8, -4, -4) + line(d, "#96420a", 1.8) + line(glints, "#fff", 3.6, .8))
+    """It covers the middle of the top pancake, runs down the front in three tongues, and spreads on the plate."""
+    d = ("M-104 -8C-110 -38 -56 -52 -6 -49C48 -54 110 -38 108 -6C108 14 124 22 127 44C129 64 135 80 133 96"
+         "C131 113 110 113 110 97C110 82 111 58 98 52C86 47 68 54 64 74C60 96 68 108 65 128C62 146 70 156 67 176"
+         "C66 196 70 214 78 226C86 234 124 222 134 234C144 250 98 262 52 264C6 266 -52 262 -48 248C-44 236 16 244 30 232"
+         "C40 220 42 196 40 176C38 156 43 146 40 128C37 108 41 96 32 80C24 64 -6 60 -22 63C-40 66 -43 82 -43 98"
+         "C-44 114 -38 126 -42 140C-47 158 -72 156 -72 138C-72 124 -65 112 -67 92C-69 70 -68 52 -82 38"
+         "C-94 26 -103 14 -104 -8Z")
+    glints = ("M-92 -12C-92 -26 -72 -36 -50 -39M-60 84q3 16 0 34M-64 134v6M47 94q3 16 1 34M48 166q2 24 -2 44"
+              "M117 60q3 16 1 36M-72 26q12 16 32 22M-30 50h8M-28 250q24 3 52 -2M88 238q16 -2 30 -3")
+    return (at(2, 3, soft(d, "#7a3408", .4, 2)) + flat(d, linear((0, "#b9500a"), (.35, SYRUP), (1, "#dc7c12")), .94)
+            + inner_edge(d, "#ffb637", 3, .75, -3, -3) + line(d, "#96420a", 1.8) + line(glints, "#fff", 3.4, .85))
 
 
-def puddle():
-    d = "M-70 150C-110 150 -100 172 -50 176C-10 180 10 190 60 186C120 182 110 166 160 156C205 146 215 112 180 100Z"
-    return (flat(d, "#d97a14", .92) + inner_edge(d, "#ffbe45", 3.5, .8, -3, -4) + line(d, "#a84e0c", 1.8)
-            + line("M-62 166q22 5 44 5M84 174q16 -3 28 -9", "#fff", 3, .8))
+def butter_pat():
+    top = "M-38 -6L2 -24Q6 -25 10 -23L42 -6Q45 -3 41 0L4 18Q0 19 -4 18L-38 0Q-41 -3 -38 -6Z"
+    sides = "M-40 -3V14Q-40 19 -34 22L-6 36Q0 38 6 36L38 20Q43 17 43 12V-3Z"
+    melted = blob(60, 4, .16)
+    return (at(2, 24, flat(melted, "#ffd65c", .92) + line(melted, "#f5b52e", 2), 0, (1, .42))
+            + line(top + sides, "#d9981f", 4)
+            + flat(sides, linear((0, "#ffe680"), (.46, "#ffdf68"), (.54, "#f9c93f"), (1, "#f2b92e"), end=(1, 0)))
+            + flat(top, "#fff2ab") + line("M-34 0L0 16L24 5", "#fff", 2.6, .9))
+
+
+def placed(piece, scale, spots):
+    return "".join(one(piece, x, y, scale, seed) for seed, (x, y) in enumerate(spots))
 
 
 def served():
     """A stack of four under syrup and butter, with blueberries and chocolate chips."""
-    stack = ""
-    for seed, (x, y, rx, turn) in enumerate(((0, 40, 176, 0), (-6, 5, 168, -1.5), (5, -30, 166, 1.5), (-2, -66, 160, -1)), 1):
-        body, top = pancake(rx, seed)
-        crust = food.baked(top, GOLDEN, 10, "#f9c768", seed) if seed == 4 else flat(top, tone(GOLDEN, -.08))
-        stack += at(x, y, soft(oval(2, THICKNESS + 6, rx * .98, rx * .48), "#6e3008", .55, 4) + body + crust, turn)
-
-    def placed(piece, scale, spots):
-        return "".join(one(piece, x, y, scale, seed) for seed, (x, y) in enumerate(spots))
-
-    pat = at(0, -92, at(0, 20, flat(blob(58, 4, .14), "#ffd95a", .85), 0, (1, .46))
-             + shadowed(one(lambda rng: pieces.cube(rng, pieces.BUTTER, 62), seed=5), 1, 3, 2), 0, (1.12, .86))
-    on_top = (placed(blueberry, 1.22, ((62, -108), (92, -88), (58, -70), (-72, -98), (-92, -68)))
-              + placed(chocolate_chip, 1.05, ((-48, -48), (-6, -30), (32, -38), (104, -50), (-124, -84), (-112, -38), (-42, -122))))
-    leaves = at(104, -118, one(pieces.leaf, seed=2), 0, 1.25) + at(78, -134, one(pieces.leaf, seed=9), 0, 1.1)
-    on_plate = (placed(blueberry, 1.25, ((-208, 62), (-186, 104), (-148, 134), (208, 72), (182, 122)))
-                + placed(chocolate_chip, 1.05, ((-222, 22), (-108, 152), (140, 150), (222, 34))))
-    return (at(0, -8, puddle()) + stack + at(-2, -66, syrup()) + pat + shadowed(leaves + on_top + on_plate, 2, 4, 2.5, .45))
+    stack = "".join(at(x, y, pancake(r, seed, seed == len(STACK)), tilt) for seed, (x, y, r, tilt) in enumerate(STACK, 1))
+    mint = at(96, -136, one(pieces.leaf, seed=9), 0, 1.3) + at(116, -116, one(pieces.leaf, seed=4), 0, 1.1)
+    on_top = (placed(blueberry, 1.22, ((66, -116), (96, -94), (62, -78), (-78, -100)))
+              + placed(chocolate_chip, 1, ((-124, -84), (-96, -52), (-42, -44), (22, -36), (116, -58))))
+    on_plate = (placed(blueberry, 1.3, ((-208, 62), (-202, 100), (-168, 122), (210, 62), (194, 98)))
+                + placed(chocolate_chip, 1.05, ((-142, 150), (-104, 162), (172, 136))))
+    ground = soft(oval(8, 78, 204, 98), "#7a4a2a", .35, 7)
+    return at(0, -32, ground + stack + at(-3, -74, syrup()) + at(-8, -106, butter_pat())
+              + shadowed(mint + on_top + on_plate, 2, 4, 2.5, .45), 0, .96)
 
 
 picture("eat_plate_food1.png", 620, 460, served)
