@@ -2,7 +2,7 @@
 import math
 import random
 
-from .shading import channels, blend, inner_edge, shadowed, soft, tone
+from .shading import channels, blend, inner_edge, soft, tone
 from .shapes import arc, blob, disc, heap, oval, polar, polygon, rounded, star
 from .svg import at, blurred, clipped, faded, filtered, flat, line, radial
 
@@ -25,9 +25,10 @@ def mottled(d, colour, size, alpha=.5, cover=.5, seed=1, sharp=4):
 
 def roughened(svg, amount, size, seed=1):
     """Makes every edge wander by up to about `amount`, in waves `size` points long."""
-    return filtered(svg, f'<feTurbulence type="fractalNoise" baseFrequency="{1 / size:.4f}" numOctaves="2" seed="{seed}"/>'
-                         f'<feDisplacementMap in="SourceGraphic" scale="{2 * amount}" xChannelSelector="R" '
-                         'yChannelSelector="G"/><feGaussianBlur stdDeviation=".35"/>')
+    return filtered(svg,
+                    f'<feTurbulence type="fractalNoise" baseFrequency="{1 / size:.4f}" numOctaves="2" seed="{seed}"/>'
+                    f'<feDisplacementMap in="SourceGraphic" scale="{2 * amount}" xChannelSelector="R" '
+                    'yChannelSelector="G"/><feGaussianBlur stdDeviation=".35"/>')
 
 
 def plump(d, colour, depth=14, shade=None, edge=2.2):
@@ -40,7 +41,8 @@ def plump(d, colour, depth=14, shade=None, edge=2.2):
 def dough(d, colour=DOUGH, depth=18, floured=True, seed=1):
     """Raw dough of any outline. `depth` is about a third of a ball's radius, and 6 or so for a rolled sheet."""
     dusting = mottled(d, "#fff", 26, .3, .25, seed + 1) + mottled(d, "#fff", 1.2, .3, .1, seed) if floured else ""
-    return plump(d, colour, depth, blend(tone(colour, -.2), CRUST, .35)) + mottled(d, tone(colour, -.3), 11, .13, .4, seed) + dusting
+    shade = blend(tone(colour, -.2), CRUST, .35)
+    return plump(d, colour, depth, shade) + mottled(d, tone(colour, -.3), 11, .13, .4, seed) + dusting
 
 
 def baked(d, colour=CRUST, depth=14, rim=None, seed=1):
@@ -58,8 +60,8 @@ def swoosh(r, start, span, width, drift=0):
     steps = max(10, round(span / 5))
 
     def side(sign):
-        return [polar(r + drift * i / steps + sign * width / 2 * math.sin(math.pi * i / steps), start + span * i / steps)
-                for i in range(steps + 1)]
+        shares = (i / steps for i in range(steps + 1))
+        return [polar(r + drift * t + sign * width / 2 * math.sin(math.pi * t), start + span * t) for t in shares]
     return polygon(side(1) + side(-1)[::-1])
 
 
@@ -76,15 +78,17 @@ def bubbles(count, r, colour, seed=1, size=3.5):
 
 def _wet(r, alpha=.85):
     """The window's reflection on a pool."""
-    return (flat(swoosh(r * .82, 192, 58, r * .085), "#fff", alpha) + flat(swoosh(r * .82, 254, 13, r * .05), "#fff", alpha)
+    return (flat(swoosh(r * .82, 192, 58, r * .085), "#fff", alpha)
+            + flat(swoosh(r * .82, 254, 13, r * .05), "#fff", alpha)
             + flat(swoosh(r * .86, 15, 55, r * .04), "#fff", alpha * .5))
 
 
 def pool(r, colour=MILK, seed=1, rough=.03):
     """An opaque liquid: milk, buttermilk, sauce, melted butter."""
     d, shade = blob(r * 1.02, seed, rough, 12), blend(tone(colour, -.16), CRUST, .12)
-    ripples = "".join(flat(swoosh(r * k, start, 170, r * .05), shade, .3) + flat(swoosh(r * k + r * .045, start, 170, r * .04),
-                      tone(colour, .8), .7) for k, start in ((.2, 120), (.38, 300), (.56, 90)))
+    ripples = "".join(flat(swoosh(r * k, start, 170, r * .05), shade, .3)
+                      + flat(swoosh(r * (k + .045), start, 170, r * .04), tone(colour, .8), .7)
+                      for k, start in ((.2, 120), (.38, 300), (.56, 90)))
     return (flat(d, colour) + inner_edge(d, shade, r * .11, .6, r * .02, r * .03) + blurred(ripples, r * .012)
             + line(d, tone(shade, -.15), 2) + _wet(r) + bubbles(7, r * .78, colour, seed, 1.5 + r * .016))
 
@@ -92,8 +96,9 @@ def pool(r, colour=MILK, seed=1, rough=.03):
 def water(r, seed=1):
     """Clear: what lies below shows through."""
     d = blob(r * 1.02, seed, .02, 12)
-    ripples = "".join(flat(swoosh(r * k, start, 200, r * .03), "#fff", .55) + flat(swoosh(r * (k + .04), start, 200, r * .03),
-                      "#2a9fe0", .3) for k, start in ((.16, 140), (.34, 320), (.54, 100)))
+    ripples = "".join(flat(swoosh(r * k, start, 200, r * .03), "#fff", .55)
+                      + flat(swoosh(r * (k + .04), start, 200, r * .03), "#2a9fe0", .3)
+                      for k, start in ((.16, 140), (.34, 320), (.54, 100)))
     return (flat(d, radial((0, "#d6f6ff", .55), (.75, "#8edcff", .55), (1, "#45b4f0", .7))) + ripples
             + line(d, "#2b95d6", 2.2, .8) + at(0, 0, line(d, "#fff", 1.6, .6), 0, 1 - 3 / r) + _wet(r)
             + bubbles(8, r * .78, "#9fe0ff", seed, 1.5 + r * .02))
@@ -109,15 +114,17 @@ def oil(r, seed=1, colour=OIL):
 
 def yolk(r):
     skin = radial((0, "#ffe066"), (.55, YOLK), (1, "#f2800c"), centre=(.4, .35), radius=.7)
-    return (soft(disc(r * 1.08, r * .08, r * .14), "#c8720f", .5, r * .1) + flat(disc(r), skin) + line(disc(r), "#d9700a", 1.8)
-            + flat(swoosh(r * .8, 5, 95, r * .14), "#ffd75e", .75)
-            + at(-r * .36, -r * .42, flat(oval(0, 0, r * .3, r * .17), "#fff", .9), -38) + flat(disc(r * .07, r * .08, -r * .66), "#fff", .85))
+    return (soft(disc(r * 1.08, r * .08, r * .14), "#c8720f", .5, r * .1) + flat(disc(r), skin)
+            + line(disc(r), "#d9700a", 1.8) + flat(swoosh(r * .8, 5, 95, r * .14), "#ffd75e", .75)
+            + at(-r * .36, -r * .42, flat(oval(0, 0, r * .3, r * .17), "#fff", .9), -38)
+            + flat(disc(r * .07, r * .08, -r * .66), "#fff", .85))
 
 
 def cracked_egg(r=60, seed=1):
     """A raw egg: a thin white, a thick white and the yolk."""
     thin, thick = blob(r, seed, .13, 9), blob(r * .74, seed + 1, .09, 8)
-    return (flat(thin, "#fff3c9", .9) + inner_edge(thin, "#e9c56e", r * .07, .6, -1, -2) + line(thin, "#d9ae58", 1.8, .9)
+    return (flat(thin, "#fff3c9", .9) + inner_edge(thin, "#e9c56e", r * .07, .6, -1, -2)
+            + line(thin, "#d9ae58", 1.8, .9)
             + flat(thick, "#fffdf2", .75) + line(thick, "#ecd292", 1.4, .8) + _wet(r * .98, .95) + yolk(r * .44))
 
 
@@ -126,7 +133,8 @@ def drips(count, r, colour, seed=1, size=9):
     def drop(rng):
         s = size * rng.uniform(.65, 1.25)
         d = blob(s * 1.1, rng.random(), .3, 8)
-        return (flat(blob(s * 1.9, rng.random(), .25, 7), radial((.4, tone(colour, .25), .6), (1, tone(colour, .4), .05)))
+        stain = radial((.4, tone(colour, .25), .6), (1, tone(colour, .4), .05))
+        return (flat(blob(s * 1.9, rng.random(), .25, 7), stain)
                 + flat(d, radial((0, colour), (1, tone(colour, .12))), .9)
                 + line(arc(s * .55, 195, 255), "#fff", s * .22, .8))
     return heap(drop, count, r, seed, r * .15)
@@ -134,8 +142,9 @@ def drips(count, r, colour, seed=1, size=9):
 
 def drizzle(d, colour, width=8):
     """A glossy rope of syrup, icing or sauce along a path."""
-    return (at(width * .12, width * .25, line(d, tone(colour, -.6), width + 2, .22)) + line(d, tone(colour, -.3), width + 1.6)
-            + line(d, colour, width) + at(-width * .12, -width * .2, line(d, tone(colour, .7), width * .22, .8, "22 9 5 14")))
+    return (at(width * .12, width * .25, line(d, tone(colour, -.6), width + 2, .22))
+            + line(d, tone(colour, -.3), width + 1.6) + line(d, colour, width)
+            + at(-width * .12, -width * .2, line(d, tone(colour, .7), width * .22, .8, "22 9 5 14")))
 
 
 def dollop(r, colour=CREAM, seed=1):
@@ -199,9 +208,11 @@ def mound(r, colour, seed=1, grain=1, shade=None, light=None):
     """A poured cone of powder that thins out into dust at radius r; `grain` is 1 for flour and 2 for sugar."""
     shade, light = shade or tone(colour, -.38), light or tone(colour, .3)
     foot = blob(r * .86, seed, .13, 17)
-    cone = "".join(at(0, -r * .1 * (1 - k / 20), flat(blob(r * .9 * (k / 20) ** 1.15, seed, .16, 17), "#000", .085 - .003 * k))
+    cone = "".join(at(0, -r * .1 * (1 - k / 20),
+                      flat(blob(r * .9 * (k / 20) ** 1.15, seed, .16, 17), "#000", .085 - .003 * k))
                    for k in range(1, 21))
-    clods = heap(lambda g: flat(blob(r * g.uniform(.02, .06), g.random(), .3, 6), "#000", .06), 24, r * .78, seed, r * .1)
+    clods = heap(lambda g: flat(blob(r * g.uniform(.02, .06), g.random(), .3, 6), "#000", .06),
+                 24, r * .78, seed, r * .1)
     dust = soft(blob(r * .9, seed + 1, .08, 13), colour, .75, 1.5 + r * .025)
     lit = clipped(foot, _relief(cone + clods, r, grain, (shade, colour, light), seed))
     return (sprinkle(round(r * 8), r, (colour, light), seed, .6 + .5 * grain)
@@ -209,7 +220,7 @@ def mound(r, colour, seed=1, grain=1, shade=None, light=None):
 
 
 def flour(r, seed=1):
-    return mound(r, "#fbf4e6", seed, 1, "#d8c2a0", "#ffffff")
+    return mound(r, "#fbf4e6", seed, 1, "#d8c2a0", "#fff")
 
 
 def baking_powder(r, seed=1):
@@ -225,12 +236,14 @@ def sugar(r, seed=1):
     def glint(rng):
         s = rng.uniform(4, 8)
         return flat(disc(s * .7), "#9fd4ff", .35) + flat(star(s, .22, 4), "#fff")
-    return (mound(r, "#f4f6fd", seed, 2, "#b4c0e0", "#ffffff") + sprinkle(round(r * 1.5), r * .85, ("#fff",), seed, 1.7, "#c3cde8")
+    return (mound(r, "#f4f6fd", seed, 2, "#b4c0e0", "#fff")
+            + sprinkle(round(r * 1.5), r * .85, ("#fff",), seed, 1.7, "#c3cde8")
             + heap(glint, 7, r * .7, seed, r * .12))
 
 
 def brown_sugar(r, seed=1):
-    return mound(r, "#cf8c44", seed, 2, "#8a4c1c", "#efbb74") + sprinkle(round(r * 2), r * .85, ("#ffdc9e", "#9c5a22"), seed, 1.5)
+    crystals = sprinkle(round(r * 2), r * .85, ("#ffdc9e", "#9c5a22"), seed, 1.5)
+    return mound(r, "#cf8c44", seed, 2, "#8a4c1c", "#efbb74") + crystals
 
 
 def cocoa(r, seed=1):
@@ -239,13 +252,28 @@ def cocoa(r, seed=1):
 
 # Stirring
 
-def _lump(colour, size):
-    """Something not yet stirred in, dragged a little by the spoon."""
-    def paint(rng):
-        d = blob(size * rng.uniform(.65, 1.25), rng.random(), .24, 8)
+def _marbling(r, raw, streaks, rng, seed):
+    """Broad patches while `raw` is 1, drawn out into long, thin streaks as it falls."""
+    def stroke(index, i):
+        distance = r * (.95 - .62 * ((i * .382 + index * .23) % 1))
+        span = rng.uniform(70, 110) + 150 * (1 - raw)
+        width = r * (.025 + .3 * raw ** 2.2) * rng.uniform(.6, 1.2)
+        d = swoosh(distance, (index + len(streaks) * i) * 137.5, span, width, -r * rng.uniform(.08, .25))
+        return flat(d, streaks[index], .4 + .55 * raw)
+
+    each = max(3, round((23 - 16 * raw) / len(streaks)))
+    strokes = "".join(stroke(index, i) for index in range(len(streaks)) for i in range(each))
+    return roughened(strokes, 2 + 11 * raw ** 2, 34, seed)
+
+
+def _lumps(r, raw, colours, seed):
+    """What is not yet stirred in."""
+    def lump(rng):
+        colour = rng.choice(colours)
+        d = blob(r * (.015 + .1 * raw ** 1.5) * rng.uniform(.65, 1.25), rng.random(), .24, 8)
         return (at(0, 0, flat(d, radial((.6, tone(colour, -.5), .3), (1, tone(colour, -.5), 0))), 0, 1.3)
                 + flat(d, radial((0, tone(colour, .35)), (.65, colour), (1, tone(colour, -.13)))))
-    return paint
+    return roughened(heap(lump, 11 + round(7 * raw), r * .78, seed, r * .09), 1 + 2.5 * raw, 9, seed)
 
 
 def stirred(r, colour, stage, streaks=(), pieces="", seed=1, shine=1):
@@ -258,24 +286,16 @@ def stirred(r, colour, stage, streaks=(), pieces="", seed=1, shine=1):
     raw = 1 - stage
     d = blob(r * (.995 - .02 * raw), seed, .012 + .035 * raw, 21)
     deep, bright = tone(colour, -.24), tone(colour, .5)
-
-    def unmixed(index, streak):
-        strokes = (flat(swoosh(r * (.95 - .62 * ((i * .382 + index * .23) % 1)), (index + len(streaks) * i) * 137.5, rng.uniform(70, 110) + 150 * stage,
-                               r * (.025 + .3 * raw ** 2.2) * rng.uniform(.6, 1.2), -r * rng.uniform(.08, .25)), streak, .4 + .55 * raw)
-                   for i in range(max(3, round((7 + 16 * stage) / len(streaks)))))
-        return "".join(strokes)
-
     marbling = lumps = ""
     if streaks and stage < 1:
-        marbling = roughened("".join(unmixed(*streak) for streak in enumerate(streaks)), 2 + 11 * raw ** 2, 34, seed)
-        lumps = roughened(heap(lambda g: _lump(g.choice(streaks), r * (.015 + .1 * raw ** 1.5))(g), 11 + round(7 * raw), r * .78, seed, r * .09),
-                          1 + 2.5 * raw, 9, seed)
-    folds = [(r * (.1 + .125 * i), 40 + i * 222 + rng.uniform(-20, 20), rng.uniform(200, 250) - 9 * i) for i in range(6)]
+        marbling, lumps = _marbling(r, raw, streaks, rng, seed), _lumps(r, raw, streaks, seed)
+    folds = [(r * (.1 + .125 * i), 40 + i * 222 + rng.uniform(-20, 20), rng.uniform(200, 250) - 9 * i)
+             for i in range(6)]
     width, drift = r * .1, r * .15
     relief = "".join(flat(swoosh(k + width * .7, start, span, width * .8, drift), deep, .6)
                      + flat(swoosh(k, start, span, width, drift), bright, .4 + .2 * stage) for k, start, span in folds)
-    glints = "".join(flat(swoosh(k + drift * .32, start + span * .3, span * .26, r * .026, drift * .26), "#fff", shine * (.35 + .45 * stage))
-                     for k, start, span in folds)
+    glints = "".join(flat(swoosh(k + drift * .32, start + span * .3, span * .26, r * .026, drift * .26),
+                          "#fff", shine * (.35 + .45 * stage)) for k, start, span in folds)
     body = flat(d, radial((0, tone(colour, .15)), (.7, colour), (1, tone(colour, -.07))))
     return (body + clipped(d, marbling + blurred(relief, r * .016) + lumps + pieces + glints)
             + inner_edge(d, deep, r * .05, .6) + line(d, tone(colour, -.36), 2.2)

@@ -103,7 +103,8 @@ def chocolate_chip(rng, cooked=False):
 def tomato(rng, cooked=False):
     """An angular dice with skin on one side and wet, seeded pulp on the other."""
     colour = tone("#e5391b" if cooked else TOMATO, rng.uniform(-.05, .08))
-    a, b, c, d = ((x + rng.uniform(-2.5, 2.5), y + rng.uniform(-2, 2)) for x, y in ((-15, -11), (15, -11), (11, 12), (-11, 12)))
+    a, b, c, d = ((x + rng.uniform(-2.5, 2.5), y + rng.uniform(-2, 2))
+                  for x, y in ((-15, -11), (15, -11), (11, 12), (-11, 12)))
     outline = rounded([a, a, b, b, c, d]) if cooked else polygon([a, b, c, d])
     seeds = "".join(at(x, 7, flat(oval(0, 0, 1.4, 2.7), "#ffe58a"), -x * 5) for x in (-5, 0, 5)[:rng.choice((2, 3))])
     flesh = (flat(outline, linear((0, colour), (.45, blend(colour, "#ff9a7a", .25 if cooked else .6)), (1, colour)))

@@ -8,8 +8,8 @@ from kit import food, pieces
 from kit.food import mottled, plump, roughened, stirred, swoosh
 from kit.pieces import chocolate_chip, cooked, one, pile, sized, strewn, zucchini_shred
 from kit.shading import blend, inner_edge, shadowed, soft, tone
-from kit.shapes import blob, heap, oval, polygon, polyline, slab
-from kit.svg import at, blurred, clipped, faded, flat, line, linear
+from kit.shapes import heap, polygon, slab
+from kit.svg import at, blurred, faded, flat, line, linear
 from kit.vessels import baking_tray
 
 ZUCCHINI_MIX, BATTER, CRUST, CRUMB = "#ffe384", "#84462a", "#7d3f1f", "#a05c30"
@@ -123,11 +123,11 @@ def crumb(d, seed=1):
             + mottled(d, "#5a2a13", (3.4, 2.6), .7, .16, seed + 1, 9))
 
 
-def crack(length, width, seed=1):
+def crack():
     """Where the top has burst open in the oven."""
-    d = f"M{-length / 2} 4Q{-length / 4} {-width} 0 {-width * .4}T{length / 2} -4Q{length / 4} {width} 0 {width * .55}T{-length / 2} 4Z"
-    return roughened(at(0, 2.5, line(d, "#c98d58", 4, .9)) + flat(d, "#b06c3a") + mottled(d, "#4f2410", 2.6, .8, .35, seed, 7)
-                     + inner_edge(d, "#35160a", 3.5, .85, 1, 4), 7, 22, seed)
+    d = "M-200 4Q-100 -40 0 -16T200 -4Q100 40 0 22T-200 4Z"
+    return roughened(at(0, 2.5, line(d, "#c98d58", 4, .9)) + flat(d, "#b06c3a")
+                     + mottled(d, "#4f2410", 2.6, .8, .35, 3, 7) + inner_edge(d, "#35160a", 3.5, .85, 1, 4), 7, 22, 3)
 
 
 @picture("zb4_bread.png", *TIN_SIZE)
@@ -135,8 +135,9 @@ def loaf_from_above():
     d = slab(LOAF_WIDTH, LOAF_DEPTH, 40)
     dome = linear((0, tone(CRUST, .08)), (.3, "#a9622f"), (.6, tone(CRUST, .06)), (1, tone(CRUST, -.25)))
     return (at(2, 5, soft(d, "#12403c", .55, 3)) + flat(d, dome) + mottled(d, "#4f2410", 13, .3, .4, 3)
-            + mottled(d, "#d39a62", 1.6, .4, .15, 4) + inner_edge(d, "#3f1b0b", 14, .6, -4, -6) + line(d, "#3f1b0b", 2.5)
-            + crack(400, 40, 3) + faded(scattered(fleck, 6, 3, 400, 190, 7), .6)
+            + mottled(d, "#d39a62", 1.6, .4, .15, 4) + inner_edge(d, "#3f1b0b", 14, .6, -4, -6)
+            + line(d, "#3f1b0b", 2.5)
+            + crack() + faded(scattered(fleck, 6, 3, 400, 190, 7), .6)
             + shadowed(scattered(chocolate_chip, 7, 3, 434, 196, 4), 1, 2, 1.5, .5)
             + blurred(line("M-204 -40V-64q0 -30 34 -30H-60", "#ffe2bd", 7, .5), 2))
 
@@ -147,7 +148,8 @@ def cut(x):
     gap = f"M-1.5 {-end}Q-8 0 -1.5 {end}H1.5Q3 0 1.5 {-end}Z"
     face = f"M0 {-end}V{end}H3Q17 0 3 {-end}Z"
     crumbs = at(0, end + 4, food.sprinkle(9, 13, (CRUMB, CRUST), x, 2.6))
-    return at(x, 0, roughened(flat(face, "#cf9058") + mottled(face, "#63301a", 2, .8, .3, 2, 7) + flat(gap, "#250f06"), 1.5, 9) + crumbs)
+    opening = flat(face, "#cf9058") + mottled(face, "#63301a", 2, .8, .3, 2, 7) + flat(gap, "#250f06")
+    return at(x, 0, roughened(opening, 1.5, 9) + crumbs)
 
 
 def guide(x):
@@ -165,7 +167,11 @@ picture("zb3_tray_after_bake.png", 400, 260, lambda: at(0, 0, tin() + loaf_from_
 
 # On the plate
 
-def _profile():
+CHIPS_IN_A_SLICE = ((-52, -112), (4, -128), (56, -104), (-14, -80), (-56, -52), (42, -58), (-6, -30), (56, -24))
+FLECKS_IN_A_SLICE = ((-26, -122), (28, -96), (-62, -82), (14, -56), (-40, -24), (66, -76), (26, -22))
+
+
+def profile():
     """The outline of a slice that stands on the origin, clockwise from its lower left corner."""
     top = [(-101 * math.cos(math.radians(a)), -104 - 56 * math.sin(math.radians(a)) ** .9) for a in range(0, 181, 6)]
     left = [(-76, 0), (-83, -3), (-86, -10), (-91, -84), (-94, -91), (-99, -97)]
@@ -182,24 +188,27 @@ def lying(x, y):
 
 def block(view, reach, seed):
     """A length of loaf with its cut face towards us. `view` places the face; `reach` leads to the far end."""
-    near = [view(*point) for point in _profile()]
+    near = [view(*point) for point in profile()]
     far = [(x + reach[0], y + reach[1]) for x, y in near]
     strips = []
     for i in range(len(near)):
         (ax, ay), (bx, by) = near[i - 1], near[i]
         if (by - ay) * reach[0] - (bx - ax) * reach[1] > 0:
             facing = math.cos(math.atan2(ax - bx, by - ay) + math.radians(105))
-            strips.append((polygon([near[i - 1], near[i], far[i], far[i - 1]]), blend("#733717", "#b86c32", max(0, facing) ** 1.5)))
+            colour = blend("#733717", "#b86c32", max(0, facing) ** 1.5)
+            strips.append((polygon([near[i - 1], near[i], far[i], far[i - 1]]), colour))
     whole, face = "".join(d for d, _ in strips), polygon(near)
     crust = line(whole, "#3f1b0b", 5) + "".join(flat(d, colour) + line(d, colour, 1) for d, colour in strips)
 
     rng = random.Random(seed)
 
     def inside(piece, spots):
-        return "".join(at(*view(x + rng.uniform(-9, 9), y + rng.uniform(-8, 8)), piece(rng), 0, (1, .7 if view is lying else 1)) for x, y in spots)
+        squash = (1, .7 if view is lying else 1)
+        return "".join(at(*view(x + rng.uniform(-9, 9), y + rng.uniform(-8, 8)), piece(rng), 0, squash)
+                       for x, y in spots)
 
-    chips = inside(sized(cooked(chocolate_chip), .95), ((-52, -112), (4, -128), (56, -104), (-14, -80), (-56, -52), (42, -58), (-6, -30), (56, -24)))
-    flecks = inside(sized(fleck, .8), ((-26, -122), (28, -96), (-62, -82), (14, -56), (-40, -24), (66, -76), (26, -22)))
+    chips = inside(sized(cooked(chocolate_chip), .95), CHIPS_IN_A_SLICE)
+    flecks = inside(sized(fleck, .8), FLECKS_IN_A_SLICE)
     return (crust + mottled(whole, "#4f2410", 2.4, .28, .3, seed) + crumb(face, seed) + faded(flecks, .85) + chips
             + inner_edge(face, "#54260f", 6, .85) + line(face, "#3f1b0b", 2.4))
 
@@ -217,11 +226,12 @@ def lengthwise(distance):
 
 def whole_end():
     """The uncut part, with its chips and a zigzag of icing."""
-    turns = [(on_top(-34, distance), on_top(30, distance + 5), on_top(78, distance + 8), on_top(101, distance + 11))
-             for distance in range(14, 140, 27)]
-    path = [point for i, (far, crown, shoulder, near) in enumerate(turns)
-            for point in (far, crown, shoulder, (near[0] - 3, near[1] + 8 + 12 * (i % 2)), (near[0] + 7, near[1] + 4 + 12 * (i % 2)),
-                          (shoulder[0] + 10, shoulder[1] - 5), (crown[0] + 12, crown[1] - 6))]
+    path = []
+    for i, distance in enumerate(range(14, 140, 27)):
+        crown, shoulder, (x, y) = on_top(30, distance + 5), on_top(78, distance + 8), on_top(101, distance + 11)
+        y += 12 * (i % 2)
+        path += [on_top(-34, distance), crown, shoulder, (x - 3, y + 8), (x + 7, y + 4),
+                 (shoulder[0] + 10, shoulder[1] - 5), (crown[0] + 12, crown[1] - 6)]
     zigzag = "M{:.1f} {:.1f}".format(*path[0]) + "".join(
         f"Q{ax:.1f} {ay:.1f} {(ax + bx) / 2:.1f} {(ay + by) / 2:.1f}" for (ax, ay), (bx, by) in zip(path, path[1:]))
     spots = ((-6, 140), (56, 134), (24, 104), (80, 92), (-14, 76), (48, 58), (6, 30), (78, 30))

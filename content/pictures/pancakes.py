@@ -92,8 +92,9 @@ def mould():
 
 def portion(r):
     """Batter that has settled, with the curl that the spoon left."""
-    curl = flat(swoosh(r * .2, 200, 300, r * .1, r * .3), tone(BATTER, -.2), .5)
-    return (plump(blob(r * 1.03, 3, .015, 12), BATTER, r * .2) + curl + at(-1.5, -2, flat(swoosh(r * .2, 200, 300, r * .07, r * .3), "#fff", .6))
+    curl = (flat(swoosh(r * .2, 200, 300, r * .1, r * .3), tone(BATTER, -.2), .5)
+            + at(-1.5, -2, flat(swoosh(r * .2, 200, 300, r * .07, r * .3), "#fff", .6)))
+    return (plump(blob(r * 1.03, 3, .015, 12), BATTER, r * .2) + curl
             + flat(swoosh(r * .76, 195, 60, r * .09), "#fff", .9) + food.bubbles(4, r * .7, BATTER, 2, 2.6))
 
 
@@ -157,20 +158,23 @@ def pancake(r, seed, on_top):
         spot = flat(blob(8, rng.random(), .3, 7), colour, .9) + flat(blob(11, rng.random(), .3, 7), colour, .25)
         return at(x, y * .47 + THICKNESS * .48, spot, (angle - 90) * .45, (1, .55))
 
-    fillings = "".join(filling(25 + (seed * 37 + 46 * k) % 135, ("#6a3a9c", "#5e2f17")[(k + seed) % 2]) for k in range(3))
+    fillings = "".join(filling(25 + (seed * 37 + 46 * k) % 135, ("#6a3a9c", "#5e2f17")[(k + seed) % 2])
+                       for k in range(3))
     roundness = linear((0, "#ffd983"), (.25, "#fff0bf"), (.65, FLUFF), (1, "#f2b655"), end=(1, 0))
     crust = food.baked(top, GOLDEN, 9, "#fbc55e", seed) if on_top else flat(top, GOLDEN)
     return (soft(oval(3, THICKNESS + 7, r * .96, depth * .98), "#8a3a06", .6, 3.5) + flat(side, roundness)
             + mottled(side, "#e3a13f", (2.6, 1.6), .5, .14, seed, 7)
-            + clipped(side, blurred(underside + line(top, GOLDEN, 12), 2.6) + fillings + crust) + line(side, "#b8641a", 2.2))
+            + clipped(side, blurred(underside + line(top, GOLDEN, 12), 2.6) + fillings + crust)
+            + line(side, "#b8641a", 2.2))
 
 
 def syrup():
     """It covers the middle of the top pancake, runs down the front in three tongues, and spreads on the plate."""
     d = ("M-104 -8C-110 -38 -56 -52 -6 -49C48 -54 110 -38 108 -6C108 14 124 22 127 44C129 64 135 80 133 96"
          "C131 113 110 113 110 97C110 82 111 58 98 52C86 47 68 54 64 74C60 96 68 108 65 128C62 146 70 156 67 176"
-         "C66 196 70 214 78 226C86 234 124 222 134 234C144 250 98 262 52 264C6 266 -52 262 -48 248C-44 236 16 244 30 232"
-         "C40 220 42 196 40 176C38 156 43 146 40 128C37 108 41 96 32 80C24 64 -6 60 -22 63C-40 66 -43 82 -43 98"
+         "C66 196 70 214 78 226C86 234 124 222 134 234C144 250 98 262 52 264C6 266 -52 262 -48 248"
+         "C-44 236 16 244 30 232C40 220 42 196 40 176C38 156 43 146 40 128C37 108 41 96 32 80"
+         "C24 64 -6 60 -22 63C-40 66 -43 82 -43 98"
          "C-44 114 -38 126 -42 140C-47 158 -72 156 -72 138C-72 124 -65 112 -67 92C-69 70 -68 52 -82 38"
          "C-94 26 -103 14 -104 -8Z")
     glints = ("M-92 -12C-92 -26 -72 -36 -50 -39M-60 84q3 16 0 34M-64 134v6M47 94q3 16 1 34M48 166q2 24 -2 44"
@@ -195,7 +199,8 @@ def placed(piece, scale, spots):
 
 def served():
     """A stack of four under syrup and butter, with blueberries and chocolate chips."""
-    stack = "".join(at(x, y, pancake(r, seed, seed == len(STACK)), tilt) for seed, (x, y, r, tilt) in enumerate(STACK, 1))
+    stack = "".join(at(x, y, pancake(r, seed, seed == len(STACK)), tilt)
+                    for seed, (x, y, r, tilt) in enumerate(STACK, 1))
     mint = at(96, -136, one(pieces.leaf, seed=9), 0, 1.3) + at(116, -116, one(pieces.leaf, seed=4), 0, 1.1)
     on_top = (placed(blueberry, 1.22, ((66, -116), (96, -94), (62, -78), (-78, -100)))
               + placed(chocolate_chip, 1, ((-124, -84), (-96, -52), (-42, -44), (22, -36), (116, -58))))
