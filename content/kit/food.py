@@ -4,7 +4,7 @@ import random
 
 from .shading import channels, blend, inner_edge, soft, tone
 from .shapes import arc, blob, disc, heap, oval, polar, polygon, rounded, star
-from .svg import at, blurred, clipped, faded, filtered, flat, line, radial
+from .svg import at, blurred, clipped, define, faded, filtered, flat, line, radial
 
 MILK, OIL, YOLK, CREAM = "#fffaf0", "#ffc928", "#ffab14", "#fffaf0"
 BATTER, DOUGH, CRUST = "#ffe29a", "#fbe0ae", "#e59a3a"
@@ -17,10 +17,12 @@ def mottled(d, colour, size, alpha=.5, cover=.5, seed=1, sharp=4):
     across, down = size if isinstance(size, tuple) else (size, size)
     red, green, blue = channels(colour)
     offset = .5 - sharp * (.75 - cover / 2)
-    return filtered(flat(d, "#000", alpha),
-                    f'<feTurbulence type="fractalNoise" baseFrequency="{.5 / across:.4f} {.5 / down:.4f}" '
-                    f'numOctaves="2" seed="{seed}"/><feColorMatrix values="0 0 0 0 {red:.3f} 0 0 0 0 {green:.3f} '
-                    f'0 0 0 0 {blue:.3f} 0 0 0 {sharp} {offset:.3f}"/><feComposite in2="SourceGraphic" operator="in"/>')
+    # Noise is costly, so this filter covers only the shape's own box.
+    noise = define("filter", 'x="-.02" y="-.02" width="1.04" height="1.04" color-interpolation-filters="sRGB"',
+                   f'<feTurbulence type="fractalNoise" baseFrequency="{.5 / across:.4f} {.5 / down:.4f}" '
+                   f'numOctaves="2" seed="{seed}"/><feColorMatrix values="0 0 0 0 {red:.3f} 0 0 0 0 {green:.3f} '
+                   f'0 0 0 0 {blue:.3f} 0 0 0 {sharp} {offset:.3f}"/><feComposite in2="SourceGraphic" operator="in"/>')
+    return f'<g filter="{noise}">{flat(d, "#000", alpha)}</g>'
 
 
 def roughened(svg, amount, size, seed=1):

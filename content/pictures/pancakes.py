@@ -86,7 +86,7 @@ def mould():
     tin = (at(0, 7, flat(top, tone(MOULD, -.24)) + line(top, tone(MOULD, -.45), 3))
            + flat(top, lit_rim(MOULD)) + line(top, tone(MOULD, -.42), 3))
     stars = "".join(at(x, 0, flat(star(13), "#fff", .9) + line(star(13), "#fff", 3, .9)) for x in (-79, 80))
-    return (shadowed(tin, 2, 3, 2.2, .45) + line("M-238 -70V-134q0 -36 36 -36H-60m14 0h14", "#fff", 4, .7) + stars
+    return (shadowed(tin, 2, 2, 1.8, .45) + line("M-238 -70V-134q0 -36 36 -36H-60m14 0h14", "#fff", 4, .7) + stars
             + "".join(at(x, y, cup()) for x, y in CUPS))
 
 
