@@ -47,7 +47,9 @@ void Runtime::update(double seconds) {
 }
 
 void Runtime::draw() {
-  if (director.framesRunning) director.draw(*renderer);
+  if (!director.framesRunning) return;
+  pictures->uploadSome();
+  director.draw(*renderer);
 }
 
 Runtime& runtime() {

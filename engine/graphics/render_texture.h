@@ -2,20 +2,14 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
 
+#include "engine/graphics/colour.h"
 #include "engine/scene/node.h"
 
 namespace engine {
 
-struct Colour {
-  float red = 0;
-  float green = 0;
-  float blue = 0;
-  float alpha = 1;
-};
-
-/// Which channels a drawing may change.
-enum class Channels { All, AlphaOnly };
+class Texture;
 
 /// A picture as large as the screen, and lying on it, that nodes can be drawn into. It starts transparent.
 /// Where its alpha has been erased, exactly what lies beneath it shows.
@@ -31,6 +25,9 @@ class RenderTexture : public Node {
   [[nodiscard]] bool saveJpeg(const std::filesystem::path& file) const;
 
   void draw(Renderer& renderer, const Transform& toScreen) const override;
+
+ private:
+  std::unique_ptr<Texture> canvas;
 };
 
 }  // namespace engine

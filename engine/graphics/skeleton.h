@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/scene/node.h"
 
 namespace engine {
+
+class Texture;
+struct Figure;
 
 /// Pictures on bones, with named animations (docs/formats.md). Its position is that of its lower left corner.
 class Skeleton : public Node {
@@ -18,6 +23,13 @@ class Skeleton : public Node {
 
  private:
   void update(float seconds) override;
+
+  std::string figureFile;
+  /// Null if the files could not be read.
+  std::shared_ptr<const Figure> figure;
+  std::shared_ptr<Texture> texture;
+  std::string playing;
+  float clock = 0;
 };
 
 }  // namespace engine

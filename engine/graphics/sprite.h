@@ -6,18 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/graphics/colour.h"
 #include "engine/scene/node.h"
 
 namespace engine {
 
 class Texture;
-
-/// How a sprite meets what has been drawn before it.
-enum class Blend {
-  Over,
-  /// Leaves only (1 - its alpha) of what was there.
-  Erase,
-};
 
 /// A node that shows a picture. A picture that cannot be loaded is logged and leaves the sprite empty.
 class Sprite : public Node {
@@ -37,6 +31,7 @@ class Sprite : public Node {
  private:
   std::string pictureFile;
   std::shared_ptr<Texture> texture;
+  bool showsPictureFile = false;
 };
 
 /// Reads a PNG or JPEG file now, past the cache. Logs and gives null if it cannot.

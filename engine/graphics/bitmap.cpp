@@ -1,0 +1,119 @@
+#include "engine/graphics/bitmap.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/storage/files.h"
+
+namespace engine {
+namespace {
+
+constexpr std::uint32_t kLongestSide = 8192;
+constexpr int kJpegQuality = 92;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface own(SDL_Surface* surface) {
+  if (!surface) throw std::runtime_error(SDL_GetError());
+  return {surface, SDL_FreeSurface};
+}
+
+/// The library would start its codecs on first use, but not safely from several threads.
+void startCodecs() { [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+
+/// Surfaces have their rows from the top down.
+void* rowFromBottom(SDL_Surface& surface, int y) {
+  return static_cast<char*>(surface.pixels) + (surface.h - 1 - y) * surface.pitch;
+}
+
+Size checkedSize(std::uint32_t width, std::uint32_t height) {
+  if (std::min(width, height) == 0 || std::max(width, height) > kLongestSide) {
+    throw std::runtime_error("a picture cannot have this size");
+  }
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+/// Nothing if the file is not a PNG.
+std::optional<Size> pngSize(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) throw std::runtime_error("the file cannot be opened");
+
+  struct {
+    char signature[16];
+    std::uint32_t width, height;
+  } head;
+  if (!stream.read(reinterpret_cast<char*>(&head), sizeof head)) return std::nullopt;
+  if (!std::string_view(head.signature, sizeof head.signature).starts_with("\x89PNG")) return std::nullopt;
+
+  char tail[8];
+  if (!stream.seekg(-std::ssize(tail), std::ios::end).read(tail, sizeof tail) ||
+      !std::string_view(tail, sizeof tail).starts_with("IEND")) {
+    throw std::runtime_error("the file is cut short");
+  }
+  return checkedSize(SDL_SwapBE32(head.width), SDL_SwapBE32(head.height));
+}
+
+/// Encodes in memory first, because the encoders do not notice a write that fails.
+bool write(const Bitmap& bitmap, const std::filesystem::path& file, int (*encode)(SDL_Surface*, SDL_RWops*)) {
+  startCodecs();
+  const Surface surface =
+      own(SDL_CreateRGBSurfaceWithFormat(0, bitmap.width, bitmap.height, 32, SDL_PIXELFORMAT_RGBA32));
+  for (int y = 0; y < bitmap.height; ++y) {
+    std::memcpy(rowFromBottom(*surface, y), bitmap.row(y).data(), bitmap.row(y).size_bytes());
+  }
+
+  constexpr std::size_t kRoomForHeaders = 4096;
+  const std::size_t room = 2 * std::span(bitmap.pixels).size_bytes() + kRoomForHeaders;
+  const auto bytes = std::make_unique_for_overwrite<char[]>(room);
+  SDL_RWops* memory = SDL_RWFromMem(bytes.get(), static_cast<int>(room));
+  if (!memory) return false;
+  const bool encoded = encode(surface.get(), memory) == 0;
+  const Sint64 length = SDL_RWtell(memory);
+  SDL_RWclose(memory);
+
+  return encoded && replaceFile(file, [&](const std::filesystem::path& temporary) {
+           std::ofstream stream(temporary, std::ios::binary);
+           stream.write(bytes.get(), length);
+           stream.close();
+           return stream.good();
+         });
+}
+
+}  // namespace
+
+Bitmap readBitmap(const std::filesystem::path& file) {
+  startCodecs();
+  pngSize(file);  // Turns a hopeless file away before memory is spent on it.
+  Surface surface = own(IMG_Load(file.c_str()));
+  checkedSize(surface->w, surface->h);
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface = own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  Bitmap bitmap(surface->w, surface->h);
+  for (int y = 0; y < bitmap.height; ++y) {
+    std::copy_n(static_cast<const Pixel*>(rowFromBottom(*surface, y)), bitmap.width, bitmap.row(y).begin());
+  }
+  return bitmap;
+}
+
+Size measurePicture(const std::filesystem::path& file) {
+  const auto size = pngSize(file);
+  return size ? *size : readBitmap(file).size();
+}
+
+bool writePng(const Bitmap& bitmap, const std::filesystem::path& file) {
+  return write(bitmap, file, [](SDL_Surface* surface, SDL_RWops* to) { return IMG_SavePNG_RW(surface, to, 0); });
+}
+
+bool writeJpeg(const Bitmap& bitmap, const std::filesystem::path& file) {
+  return write(bitmap, file,
+               [](SDL_Surface* surface, SDL_RWops* to) { return IMG_SaveJPG_RW(surface, to, 0, kJpegQuality); });
+}
+
+}  // namespace engine
