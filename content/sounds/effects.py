@@ -10,6 +10,12 @@ KITCHEN = "reverb 25 60 35 0 4 -5"
 SHIMMER = "reverb 55 40 70 0 8 -3"
 
 
+def _from_quiet_point(loop):
+    """The loop, begun where its first 20 ms are closest to silence: MP3 smears a sudden edge into a tick."""
+    start = min(range(4, studio.count(0.02)), key=lambda i: studio.peak(loop[i - 4:i + 4]))
+    return loop[start:] + loop[:start]
+
+
 def effect(name, peak, room="", loop=None):
     """Enters the sound that `model(random)` returns, with its peak at that level; `loop` is a loop's length."""
     def enter(model):
@@ -17,7 +23,7 @@ def effect(name, peak, room="", loop=None):
             sound = studio.at_peak(model(Random(name)), -12)
             sound = studio.sox(sound, f"pad 0 1 highpass 60 lowpass 11000 {room}")
             if loop:
-                sound = studio.looped(sound, studio.count(loop))
+                sound = _from_quiet_point(studio.looped(sound, studio.count(loop)))
             else:
                 sound = faded(studio.trimmed(sound, 50), 0.0005, 0.02)
             studio.encode(studio.at_peak(sound, peak), path)
@@ -95,7 +101,7 @@ def popup(random):
                  (struck(BAR, 784), 0.27, 0.7), (struck(BAR, 1047), 0.38, 0.9))
 
 
-@effect("particle", peak=-16, room=SHIMMER)
+@effect("particle", peak=-17, room=SHIMMER)
 def sparkle(random):
     """A run of tiny bells. A praise starts with it, so it stays quiet and soon climbs above the voice."""
     track = []
@@ -107,15 +113,15 @@ def sparkle(random):
     return track
 
 
-@effect("camera", peak=-9, room=KITCHEN)
+@effect("camera", peak=-6, room=KITCHEN)
 def camera(random):
     """The mirror flips up, the shutter falls, and a motor winds on."""
     def clack(pitch):
         return mixed((burst(random, 0.035, pitch * 2), 0, 1), (struck(LATCH, pitch), 0, 0.35),
                      (struck(WOOD, pitch / 5), 0, 0.3), (burst(random, 0.02, pitch * 3), 0.014, 0.6))
-    gears = [sample ** 9 for sample in glide(0.24, curve((0, 120), (0.3, 190), (1, 170)))]
+    gears = [sample ** 61 for sample in glide(0.24, curve((0, 120), (0.3, 190), (1, 170)))]
     return mixed((clack(1700), 0, 0.8), (swish(random, 0.08, 3800, 1), 0.02, 0.18), (clack(1250), 0.105, 1),
-                 (faded(band(gears, 1500, 2), 0.04, 0.06), 0.2, 0.35), (struck(LATCH, 2100), 0.43, 0.12))
+                 (faded(band(gears, 1500, 2), 0.04, 0.06), 0.2, 0.9), (struck(LATCH, 2100), 0.43, 0.12))
 
 
 # Ingredients and tools
@@ -126,7 +132,7 @@ def whoosh(random):
                  (swish(random, 0.3, curve((0, 2500), (0.3, 4200), (1, 1800)), 1.5, crest=0.25), 0, 0.2))
 
 
-@effect("Water_drop", peak=-11, room=SHIMMER)
+@effect("Water_drop", peak=-10, room=KITCHEN)
 def drip(random):
     return mixed((burst(random, 0.005, 2800), 0, 0.2), (bubble(760, rise=1.9, cycles=120), 0.012, 1),
                  (bubble(1500, rise=0.8, cycles=80), 0.13, 0.16))
@@ -147,7 +153,7 @@ def pour(random):
     return track
 
 
-@effect("add_powder", peak=-13, loop=2)
+@effect("add_powder", peak=-9, loop=2)
 def powder(random):
     """Thousands of grains landing, in four shakes a second. Shakers play only the first 0.2 s: one shake."""
     shake = curve((0, 0.55), (0.1, 1), (0.8, 0.4), (1, 0.55))
@@ -165,21 +171,21 @@ def stir(random):
     for start, pitch in ((0, 1), (0.5, 0.88)):
         slosh = swish(random, 0.49, curve((0, 380 * pitch), (0.4, 950 * pitch), (1, 420)), 3, crest=0.3)
         scrape = swish(random, 0.36, curve((0, 1900), (1, 2900 * pitch)), 4)
-        place(track, slosh, start, 1)
+        place(track, slosh, start, 0.7)
         place(track, scrape, start + 0.03, 0.16)
-        place(track, struck(BOWL, 640), start + 0.012, 0.13 * pitch ** 4)
+        place(track, struck(BOWL, 640), start + 0.012, 0.22 * pitch ** 4)
         for _ in range(26):
             t = random.triangular(0.02, 0.4, 0.15)
             squelch = bubble(spread(random, 320, 2200), rise=0.7, cycles=16)
-            place(track, squelch, start + t, random.uniform(0.05, 0.4))
+            place(track, squelch, start + t, random.uniform(0.1, 0.55))
     return track
 
 
-@effect("crack_egg", peak=-8, room=KITCHEN)
+@effect("crack_egg", peak=-6, room=KITCHEN)
 def egg(random):
     """A knock on the rim, the shell splitting and tearing, and the egg slipping out."""
-    return mixed((struck(WOOD, 520), 0, 0.4), (struck(BOWL, 880), 0, 0.08), (crackle(random, 0.05, 30, 1500, 6000), 0, 1),
-                 (crackle(random, 0.15, 26, 1800, 7000), 0.1, 0.65),
+    return mixed((struck(WOOD, 520), 0, 0.4), (struck(BOWL, 880), 0, 0.08),
+                 (crackle(random, 0.05, 30, 1500, 6000), 0, 1), (crackle(random, 0.15, 26, 1800, 7000), 0.1, 0.65),
                  (swish(random, 0.2, curve((0, 1500), (1, 600)), 3), 0.27, 0.14), (bubble(300, 0.9, 28), 0.42, 0.3))
 
 
@@ -195,7 +201,7 @@ def knife(random):
     return track
 
 
-@effect("eat_sound_effect", peak=-8)
+@effect("eat_sound_effect", peak=-6)
 def bite(random):
     """One crisp bite, then two chews, muffled by the closed mouth."""
     track = []
@@ -209,7 +215,7 @@ def bite(random):
 
 def _hinge(random, seconds, low, high):
     """A spring that sticks and slips, heard through the door's steel."""
-    slips = [sample ** 31 * random.uniform(0.6, 1) for sample in glide(seconds, curve((0, low), (1, high)))]
+    slips = [sample ** 201 * random.uniform(0.6, 1) for sample in glide(seconds, curve((0, low), (1, high)))]
     ringing = mixed(*((band(slips, pitch, 14), 0, gain) for pitch, gain in ((620, 0.6), (1130, 1), (1870, 1))))
     return studio.at_peak(faded(ringing, seconds * 0.3, seconds * 0.4), 0)
 
@@ -221,7 +227,8 @@ def _door(random, pitch):
 
 @effect("oven_open", peak=-11, room=KITCHEN)
 def oven_open(random):
-    return mixed((struck(LATCH, 1300), 0, 0.35), (_door(random, 190), 0.01, 0.4), (_hinge(random, 0.42, 45, 120), 0.06, 0.4),
+    return mixed((struck(LATCH, 1300), 0, 0.35), (_door(random, 190), 0.01, 0.4),
+                 (_hinge(random, 0.42, 45, 120), 0.06, 0.4),
                  (swish(random, 0.45, curve((0, 500), (1, 1100)), 1), 0.03, 0.2), (_door(random, 145), 0.48, 0.7))
 
 
@@ -239,7 +246,7 @@ def oven_hum(random):
     for pitch, gain in ((98, 0.4), (196, 0.42), (196.5, 0.1), (294, 0.22), (392, 0.14), (392.75, 0.05), (588, 0.05)):
         place(track, glide(4, lambda _: pitch), 0, gain)
     for i in range(16):
-        place(track, struck(LATCH, 2100 if i % 2 else 1800), (i + 0.5) / 4, 0.25)
+        place(track, struck(LATCH, 2100 if i % 2 else 1800), (i + 0.5) / 4, 0.45)
     return track
 
 
@@ -248,7 +255,7 @@ def oven_bell(random):
     return mixed((bell(1568, 2.4), 0, 1), (burst(random, 0.008, 3500), 0, 0.4))
 
 
-@effect("clock_run", peak=-11, room=KITCHEN, loop=2)
+@effect("clock_run", peak=-8, room=KITCHEN, loop=2)
 def ticking(random):
     track = []
     for i in range(8):

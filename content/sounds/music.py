@@ -60,13 +60,13 @@ class Instrument:
 
 
 MARIMBA = Instrument(0, 12, 112, 60)
-GLOCKENSPIEL = Instrument(1, 9, 70, 88)
-FLUTE = Instrument(2, 73, 84, 60)
-CLARINET = Instrument(3, 71, 84, 56)
+GLOCKENSPIEL = Instrument(1, 9, 124, 88)
+FLUTE = Instrument(2, 73, 76, 60)
+CLARINET = Instrument(3, 71, 98, 56)
 GUITAR = Instrument(4, 24, 84, 40)
-PIZZICATO = Instrument(5, 45, 76, 84)
-BASS = Instrument(6, 32, 92, 64)
-DRUMS = Instrument(9, 0, 84, 68)
+PIZZICATO = Instrument(5, 45, 92, 84)
+BASS = Instrument(6, 32, 86, 64)
+DRUMS = Instrument(9, 0, 108, 68)
 KICK, RIM, HIGH_BLOCK, LOW_BLOCK, TRIANGLE, SHAKER = 36, 37, 76, 77, 81, 82
 
 
@@ -88,6 +88,7 @@ FORM = [
     Section(ANSWER, MARIMBA, reply=FLUTE, plucked=True),
 ]
 EIGHTHS = 8 * sum(len(section.bars) for section in FORM)
+SECONDS = EIGHTHS * 30 / TEMPO
 
 
 def _key(name):
@@ -143,7 +144,7 @@ def score():
     for section in FORM:
         for number, (chords, tune, reply) in enumerate(section.bars):
             for instrument, at, *note in (*_line(tune, section.lead, 94, section.transposition),
-                                          *_line(reply, section.reply, 74),
+                                          *_line(reply, section.reply, 84),
                                           *_accompaniment(chords, section), *_percussion(number, section)):
                 yield instrument, start + at, *note
             start += 8
@@ -174,8 +175,8 @@ def _midi(notes):
 
     track, now = b"", 0
     for tick, message in sorted(events, key=lambda event: event[0]):
-        high, low = divmod(tick - now, 128)
-        track += bytes((0x80 | high, low) if high else (low,)) + message
+        wait = tick - now
+        track += bytes((0x80 | wait >> 14, 0x80 | wait >> 7 & 0x7F, wait & 0x7F)) + message
         now = tick
     return struct.pack(">4sIHHH4sI", b"MThd", 6, 0, 1, TICKS, b"MTrk", len(track)) + track
 
@@ -192,7 +193,7 @@ def render(notes):
 
 
 def _make(_, path):
-    loop = studio.looped(render(list(score())), 2 * studio.count(EIGHTHS * 30 / TEMPO))
+    loop = studio.looped(render(list(score())), 2 * studio.count(SECONDS))
     studio.encode(studio.at_rms(loop, LEVEL), path, channels=2)
 
 

@@ -15,31 +15,34 @@ class Manner:
     lift: float  # semitones by which the stressed word rises
 
 
-GUIDING = Manner(pace=0.86, lift=6)
-CHEERING = Manner(pace=0.84, lift=8)
-ANNOUNCING = Manner(pace=0.92, lift=7)
+GUIDING = Manner(pace=0.83, lift=6)
+CHEERING = Manner(pace=0.75, lift=8)
+GREETING = Manner(pace=0.72, lift=7)
+ANNOUNCING = Manner(pace=0.86, lift=7)
 
 # A star marks the word to stress; without one it is the last. Several scenes share most of the instructions.
 LINES = {
-    ANNOUNCING: {
-        "welcome_splash": "Welcome, little chef!",
+    GREETING: {
+        "welcome_splash": "Welcome to our kitchen!",
         "title": "Whisk and Nibble!",
+    },
+    ANNOUNCING: {
         "BT_Level_1": "Let's make pancakes!",
-        "BT_Level_2": "Let's bake *chocolate bread!",
+        "BT_Level_2": "Let's make *chocolate bread!",
         "BT_Level_3": "Let's make pita pizza!",
-        "BT_Level_4": "Let's bake *cinnamon rolls!",
+        "BT_Level_4": "Let's make *cinnamon rolls!",
         "BT_Level_5": "Let's make a frittata!",
         "BT_Level_6": "Sour cream donuts!",
-        "BT_Level_7": "Let's cook pasta!",
+        "BT_Level_7": "Let's make some pasta!",
     },
     CHEERING: {
         "awesome": "That's awesome!",
         "fantastic": "Fantastic!",
-        "have a so much fun": "This is so much fun!",
+        "have a so much fun": "Cooking is so much fun!",
         "how ameing": "How amazing!",
         "impressive": "Very impressive!",
         "marvelous": "Marvelous!",
-        "mind blowing": "You're a super chef!",
+        "mind blowing": "That's incredible!",
         "nice going": "Nice going!",
         "nice work": "Nice work!",
         "perfect": "Perfect!",
@@ -50,53 +53,53 @@ LINES = {
         "wonderful": "Wonderful!",
     },
     GUIDING: {
-        "add batter in mold": "Put the batter into the tray!",
-        "add beaten egg": "Pour in the beaten eggs!",
+        "add batter in mold": "Put the batter in the pan!",
+        "add beaten egg": "Now add the beaten eggs!",
         "add blueberries": "Drop in the blueberries!",
         "add boil pasta": "Now add the cooked pasta!",
         "add brown sugar": "Now add the *brown sugar!",
         "add butter": "Let's add the butter!",
         "add buttermilk": "Pour in the buttermilk!",
-        "add buttermilk mix": "Add the *buttermilk mixture!",
-        "add capsicum": "Add the sweet peppers!",
-        "add chopped potato": "Add the chopped potatoes!",
-        "add coco powder": "Let's add the *cocoa powder!",
+        "add buttermilk mix": "Pour in the *buttermilk mixture!",
+        "add capsicum": "Let's add some sweet peppers!",
+        "add chopped potato": "Now add the potatoes!",
+        "add coco powder": "Now add some *cocoa powder!",
         "add coffee powder": "Add a little *coffee powder!",
         "add cream cheese": "Now add the cream cheese!",
         "add fermented liquid": "Pour in the *yeast mixture!",
         "add garlic clove": "Let's add the garlic!",
-        "add mozzarella cheese": "Add the mozzarella cheese!",
-        "add pasta": "Put the pasta in the water!",
-        "add shredded zucchini": "Add the shredded zucchini!",
+        "add mozzarella cheese": "Now add the mozzarella cheese!",
+        "add pasta": "Put the pasta in the pan!",
+        "add shredded zucchini": "Let's add some zucchini!",
         "add sour cream": "Now add the sour cream!",
-        "add soya sauce": "Add a little *soy sauce!",
+        "add soya sauce": "Let's add the *soy sauce!",
         "add vegetable pieces": "Put the vegetables on the tray!",
-        "add vegetable shortening": "Add the vegetable shortening!",
-        "add yeast": "Now add the yeast!",
+        "add vegetable shortening": "Let's add some shortening!",
+        "add yeast": "Let's add some yeast!",
         "apply glaze": "Pour the glaze over the rolls!",
-        "apply sauce": "Spread the sauce all over!",
+        "apply sauce": "Spread the sauce on the pizza!",
         "bake tortilla on frying pan": "Cook the dough in the *frying pan!",
-        "c_add baked vegetables_": "Add the baked vegetables!",
+        "c_add baked vegetables_": "Now add the roasted vegetables!",
         "c_add baking powder": "Add the *baking powder!",
         "c_add baking soda": "Now add the *baking soda!",
         "c_add cheese": "Put some *cheese on top!",
-        "c_add chocolate chips": "Add the chocolate chips!",
-        "c_add chopped onion": "Add the chopped onions!",
-        "c_add chopped tomato": "Add the chopped tomatoes!",
+        "c_add chocolate chips": "Time for chocolate chips!",
+        "c_add chopped onion": "Let's add the chopped onions!",
+        "c_add chopped tomato": "Now add the tomatoes!",
         "c_add cinnamon powder": "Sprinkle some cinnamon!",
         "c_add egg": "Time to crack the eggs!",
         "c_add flour": "Let's add the flour!",
-        "c_add milk": "Pour in the milk!",
-        "c_add oil": "Pour a little oil!",
+        "c_add milk": "Now add some milk!",
+        "c_add oil": "Let's add some oil!",
         "c_add paprika": "Sprinkle some paprika!",
         "c_add pepper": "Now add a little pepper!",
         "c_add salt": "Add a pinch of salt!",
         "c_add sugar": "Let's add the sugar!",
-        "c_add unsalted butter": "Add the unsalted butter!",
+        "c_add unsalted butter": "Now add some butter!",
         "c_add vanilla": "Add a few drops of vanilla!",
-        "c_add water": "Pour in the water!",
+        "c_add water": "Now add some water!",
         "c_apply butter": "Spread the butter on top!",
-        "c_bake it in oven": "Let's bake it in the oven!",
+        "c_bake it in oven": "Time to bake it in the oven!",
         "c_mix it well": "Now mix it all together!",
         "c_mix it well and cook it for sometimes": "Mix it well, and let it cook!",
         "c_tap to eat": "Tap to take a bite!",
@@ -107,21 +110,25 @@ LINES = {
         "make it into roll": "Tap to roll it up!",
         "use knife to cut a roll": "Tap the knife to cut the roll!",
         "use knife to cut bread": "Tap the knife to slice the bread!",
-        "use mold to cut donut": "Use the cutter to make donuts!",
+        "use mold to cut donut": "Now cut out the donuts!",
         "wrap plastic and rest it for sometimes": "Cover it up, and let it rest!",
     },
 }
 
-# Words that Festival's dictionary gets wrong: their syllables, with 1 after the stressed one.
+# Words that Festival gets wrong, or says with a hard "t": their syllables, with 1 after the stressed one.
 PRONUNCIATIONS = {
+    "butter": "((b ah) 1) ((d er) 0)",
+    "buttermilk": "((b ah) 1) ((d er) 0) ((m ih l k) 0)",
     "frittata": "((f r ih) 0) ((t aa) 1) ((t ax) 0)",
+    "little": "((l ih) 1) ((d ax l) 0)",
+    "superb": "((s uw) 0) ((p er b) 1)",
 }
 
-PITCH = 200  # hertz; the melody moves around it
+PITCH = 185  # hertz; the melody moves around it
 OWN_PITCH = 175
-YOUTH = 1.04  # playing the voice this much faster makes the speaker sound smaller
+WARMTH = 0.96  # playing the voice at this speed rounds its vowels
 LEVEL = -19
-POLISH = "highpass 110 equalizer 3000 1q 4 treble -3 8000 compand 0.003,0.06 6:-70,-70,-24,-24,0,-13 0 -90 0.004"
+POLISH = "highpass 110 highpass 110 equalizer 3000 1q 4 treble -3 8000 compand 0.003,0.06 6:-70,-70,-24,-24,0,-13 0 -90 0.004"
 
 SCRIPT = """
 (voice_cmu_us_slt_arctic_hts)
@@ -167,7 +174,7 @@ def _melody(text, vowels, lift):
     """Semitones over time: a small arch on each strong syllable, then a leap and a fall on the stressed word."""
     words = text.split()
     focus = next((word for word in words if word.startswith("*")), words[-1]).strip("*,!")
-    top = next(vowel for vowel in vowels if vowel.word == focus and vowel.stressed)
+    top = max((vowel for vowel in vowels if vowel.word == focus), key=lambda vowel: vowel.stressed)
     lead_in = vowels[:vowels.index(top)]
     points, arch = [(0, 1)], lift * 0.65
     for vowel in lead_in:
@@ -184,13 +191,13 @@ def _melody(text, vowels, lift):
 
 
 def speak(text, manner):
-    speech, rate, vowels = _synthesise(text.replace("*", ""), manner.pace / YOUTH)
+    speech, rate, vowels = _synthesise(text.replace("*", ""), manner.pace / WARMTH)
     semitones = _melody(text, vowels, manner.lift)
     # A trace of the voice's own pitch keeps the small wobbles that consonants cause.
     speech = intonation.retuned(
-        speech, rate, lambda time, own: PITCH / YOUTH * 2 ** (semitones(time) / 12) * (own / OWN_PITCH) ** 0.25)
-    speech = studio.sox(studio.at_peak(speech, -6), f"speed {YOUTH} rate {studio.RATE} {POLISH}", rate)
-    speech = studio.at_rms(studio.faded(studio.trimmed(speech, 48), 0.004, 0.02), LEVEL)
+        speech, rate, lambda time, own: PITCH / WARMTH * 2 ** (semitones(time) / 12) * (own / OWN_PITCH) ** 0.25)
+    speech = studio.sox(studio.at_peak(speech, -6), f"speed {WARMTH} rate {studio.RATE} {POLISH}", rate)
+    speech = studio.at_rms(studio.faded(studio.trimmed(speech, 36), 0.004, 0.02), LEVEL)
     return speech if studio.peak(speech) < studio.amplitude(-3) else studio.at_peak(speech, -3)
 
 
