@@ -52,6 +52,8 @@ void Runtime::draw() {
   director.draw(*renderer);
 }
 
+bool runtimeExists() { return instance != nullptr; }
+
 Runtime& runtime() {
   assert(instance);
   return *instance;

@@ -48,6 +48,7 @@ class Runtime {
   Director director;
 };
 
+bool runtimeExists();
 Runtime& runtime();
 inline Director& director() { return runtime().director; }
 inline Audio& audio() { return runtime().platform.audio; }
