@@ -1,0 +1,159 @@
+"""What is mixed for the cinnamon rolls: the yeast, the dough and its cling film, the filling and the frosting."""
+import random
+from functools import partial
+
+from catalog import picture
+from kit import food
+from kit.food import mottled, plump, roughened, stirred, swoosh
+from kit.pieces import BUTTER, butter, cooked, pile, sized
+from kit.shading import barrel, blend, inner_edge, shadowed, soft, solid, tone
+from kit.shapes import around, blob, heap, oval, polar, polygon, slab
+from kit.svg import at, blurred, clipped, faded, flat, line, linear
+
+YEAST, FROTH, YEAST_MIX = "#d9a85c", "#fff6df", "#efd4a0"
+CINNAMON, BROWN_SUGAR, FILLING = "#a8501c", "#d99a4e", "#b96c30"
+VANILLA, CREAM_CHEESE, FROSTING, FILM = "#94501c", "#fffcf2", "#fff6e4", "#cdeeff"
+
+IN_BOWL = (340, 340)
+IN_SMALL_BOWL = (170, 170)
+
+
+# The yeast mix
+
+def granules(count, r, seed):
+    return food.sprinkle(count, r, (YEAST, tone(YEAST, .3), tone(YEAST, -.12)), seed, 2.1, tone(YEAST, -.4))
+
+
+def froth(r, amount, seed):
+    """Rafts of bubbles: the yeast waking up."""
+    rafts = heap(lambda rng: flat(blob(r * rng.uniform(.12, .22), rng.random(), .25, 8), FROTH, .85),
+                 round(16 * amount), r * .76, seed, r * .07)
+    return (roughened(rafts, 4, 9, seed) + food.bubbles(round(130 * amount), r * .84, YEAST_MIX, seed, r * .022)
+            + food.bubbles(round(14 * amount), r * .78, YEAST_MIX, seed + 1, r * .058))
+
+
+def yeast_mix(stage):
+    colour = blend("#dcebe4", YEAST_MIX, .2 + .8 * stage)
+    grains = granules(round(420 * (1 - stage)), 134, 3)
+    mixture = stirred(146, colour, stage, ("#fff", tone(YEAST, .15)), grains, seed=3)
+    return faded(mixture, .85 + .15 * stage) + froth(146, stage ** 2, 5)
+
+
+picture("cr1_water.png", *IN_BOWL, lambda: food.water(146, 3))
+picture("cr1_sugar.png", 170, 170, lambda: food.sugar(76, 4))
+picture("cr1_yeast.png", *IN_BOWL, lambda: at(42, 6, soft(blob(56, 2, .2), YEAST, .6, 9) + granules(620, 86, 2)))
+
+
+# The dough
+
+picture("cr2_milk.png", *IN_BOWL, lambda: at(28, 36, soft(blob(92, 5, .12, 12), "#c9b48e", .45, 3)
+                                             + faded(food.pool(88, "#fffefa", 5, .12), .92)))
+picture("cr2_sugar.png", 150, 150, lambda: food.sugar(64, 7))
+picture("cr2_butter.png", 190, 190, lambda: at(0, -28, pile(butter, 6, 38, 4)))
+picture("cr2_egg.png", 150, 150, lambda: food.cracked_egg(62, 3))
+picture("cr2_vanilla.png", *IN_BOWL, lambda: at(-12, 16, food.drips(5, 32, VANILLA, 4, 8)))
+picture("cr2_salt.png", *IN_BOWL, lambda: at(62, -92, food.salt(40, 5)))
+picture("cr2_bowl_yeast_mix.png", *IN_BOWL, lambda: at(4, 86, food.pool(60, YEAST_MIX, 6, .1) + froth(58, .4, 2), 0,
+                                                       (1.25, .95)))
+
+
+def dough_ball(r, seed):
+    """Smooth and taut, with the tucks that kneading left."""
+    d = blob(r, seed, .025, 12)
+    tucks = "".join(flat(swoosh(r * k, start, span, r * .045, r * .1), "#d49a52", .55)
+                    + flat(swoosh(r * (k + .045), start, span, r * .04, r * .1), "#fff6df", .7)
+                    for k, start, span in ((.66, 20, 70), (.58, 84, 56), (.72, 318, 44)))
+    return (soft(blob(r * 1.01, seed, .025, 12), "#5a2a0c", .4, r * .02) + food.dough(d, depth=r * .27, seed=seed)
+            + blurred(tucks, r * .012) + at(-r * .3, -r * .36, soft(oval(0, 0, r * .34, r * .2), "#fff", .6, r * .08), -38))
+
+
+picture("cr2_dough.png", *IN_BOWL, lambda: dough_ball(160, 2))
+picture("cr4_dough.png", 230, 230, lambda: shadowed(dough_ball(98, 5), 3, 5, 3))
+
+
+def cling_film(width, height, outline, seed):
+    """Clear film stretched over `outline`, with the streaks of light that make it seen."""
+    rng = random.Random(seed)
+    streaks = "".join(flat(polygon([(x * width, -height), (x * width + w, -height), (x * width + w, height),
+                                    (x * width, height)]), "#fff", alpha)
+                      for x, w, alpha in ((-.3, 44, .3), (-.17, 12, .38), (.2, 26, .22), (.29, 7, .32)))
+    creases = "".join(at(x * width, y * height, flat(f"M0 0Q{rng.uniform(2, 7):.1f} 30 0 {rng.uniform(45, 95):.1f}"
+                                                      "Q-2 30 0 0Z", "#fff", .8), angle + 90 + rng.uniform(-25, 25))
+                      for angle in range(0, 360, 12) for x, y in [polar(.56, angle)])
+    return (flat(outline, FILM, .26) + clipped(outline, at(0, 0, streaks, 32) + creases)
+            + inner_edge(outline, "#fff", 5, .55) + line(outline, "#7fbfe3", 3.4, .7) + line(outline, "#fff", 1.8, .95))
+
+
+@picture("cr2_plastic.png", 440, 460)
+def film_on_bowl():
+    rng = random.Random(4)
+    hem = polygon([polar(rng.uniform(207, 214) if i % 2 else rng.uniform(201, 205), i * 6) for i in range(60)])
+    return at(0, -8, cling_film(400, 400, hem, 4)) + at(0, -14, flat(swoosh(170, 190, 70, 9), "#fff", .85))
+
+
+@picture("cr2_plastic_roll.png", 150, 470)
+def roll_of_film():
+    """Upright, with its loose end trailing to the right as it travels left."""
+    card, drum = "#ff8fab", slab(66, 400, 9)
+    loose = "M20 -196H62" + "l5 7l-5 7" * 28 + "H20Z"
+    wound = linear((0, "#9fd3f0"), (.25, "#fff"), (.55, FILM), (1, "#74b6e0"), end=(1, 0))
+    core = (solid(slab(42, 440, 9), card, barrel, 2.5) + solid(oval(0, -215, 21, 8), tone(card, .4), edge=2.5)
+            + flat(oval(0, -215, 14, 4.5), tone(card, -.5)))
+    glints = "M-40 -90L40 -150v34L-40 -56ZM-40 -42L40 -102v10L-40 -32ZM-40 120L40 60v22L-40 142Z"
+    return (flat(loose, FILM, .55) + line(loose, "#7fbfe3", 3, .8) + line(loose, "#fff", 1.5)
+            + line("M38 -120l18 -16M38 -104l18 -16M38 66l18 -16", "#fff", 3, .9)
+            + shadowed(core + flat(drum, wound) + flat(slab(42, 400), card, .16) + clipped(drum, flat(glints, "#fff", .55))
+                       + line(drum, "#4f97c9", 2.8) + line("M-18 -180V60M-18 78V100", "#fff", 5, .9), 3, 5, 2.5))
+
+
+# The filling
+
+def cinnamon(r, seed=1):
+    return food.mound(r, "#b9642a", seed, 1, "#7d3812", "#dc8d48")
+
+
+def filling(stage):
+    """Dry: sugar raked into rings by the spoon."""
+    colour = blend(BROWN_SUGAR, FILLING, stage)
+    edge = blob(146, 7, .03, 21)
+    crystals = food.sprinkle(700, 142, ("#ffe2ae", "#fff3d9", tone(CINNAMON, -.2)), 4, 1.4)
+    sand = (stirred(148, colour, stage, ("#f8f6fb", CINNAMON, "#f8f6fb"), seed=7, shine=0)
+            + mottled(edge, tone(CINNAMON, -.25), 1.3, .45, .3, 2) + mottled(edge, "#ffdca6", 1.1, .5, .25, 3))
+    spilt = around(food.sprinkle(22, 12, (colour, tone(colour, .3)), 2, 1.5), 37, 147)
+    return spilt + roughened(sand, 3.5, 5, 7) + crystals
+
+
+picture("cr3_sugar.png", *IN_BOWL, lambda: at(-14, -8, food.sugar(138, 2)))
+picture("cr3_brown_sugar.png", *IN_BOWL, lambda: at(34, 26, food.brown_sugar(108, 5)))
+picture("cr3_cinnamon.png", *IN_BOWL, lambda: at(-14, -18, food.spice(104, CINNAMON, 3) + cinnamon(52, 4)))
+picture("cr3_bowl_brown_sugar.png", *IN_SMALL_BOWL, lambda: food.brown_sugar(78, 3))
+picture("cr4_bowl_cinnamon_powder.png", 190, 190, lambda: cinnamon(86, 6))
+picture("cr4_spoon_cinnamon_powder.png", 272, 200, lambda: at(-81, 47, at(0, 0, cinnamon(42, 2), 0, (1.1, .92)), -30))
+
+
+# The frosting
+
+def cream_cheese(r):
+    """Three soft scoops."""
+    return shadowed("".join(at(*polar(r * .42, angle), food.dollop(r * .56, CREAM_CHEESE, angle))
+                            for angle in (265, 25, 145)), 1, 2, 2, .4)
+
+
+def frosting(stage):
+    lumps = heap(sized(cooked(butter), .9 - stage), 6, 112, 3, 12) if stage < .5 else ""
+    seeds = food.sprinkle(46, 134, (VANILLA,), 6, 1)
+    colour = blend("#ffeec4", FROSTING, stage)
+    peak = at(0, 0, plump(swoosh(14, 0, 420, 20, 40), colour, 5, "#e6cba0", 1)) if stage == 1 else ""
+    return stirred(154, colour, stage, ("#fff", BUTTER, "#fff", "#dcae76"), seeds + lumps + peak, seed=5)
+
+
+picture("cr6_sugar.png", *IN_BOWL, lambda: food.sugar(146, 8))
+picture("cr6_butter.png", 160, 160, lambda: pile(butter, 7, 44, 6))
+picture("cr6_cream_cheese.png", 170, 170, lambda: cream_cheese(74))
+picture("cr6_vanilla.png", *IN_BOWL, lambda: at(26, 2, food.drips(5, 40, VANILLA, 2, 10)))
+picture("cr6_bowl_butter.png", *IN_SMALL_BOWL, lambda: pile(butter, 8, 48, 8))
+picture("cr6_bowl_cream_cheese.png", *IN_SMALL_BOWL, lambda: cream_cheese(72))
+
+for number in range(1, 5):
+    for scene, mixture in (("cr1", yeast_mix), ("cr3", filling), ("cr6", frosting)):
+        picture(f"{scene}_ani{number}.png", *IN_BOWL, partial(mixture, (number - 1) / 3))
