@@ -128,7 +128,8 @@ PITCH = 185  # hertz; the melody moves around it
 OWN_PITCH = 175
 WARMTH = 0.96  # playing the voice at this speed rounds its vowels
 LEVEL = -19
-POLISH = "highpass 110 highpass 110 equalizer 3000 1q 4 treble -3 8000 compand 0.003,0.06 6:-70,-70,-24,-24,0,-13 0 -90 0.004"
+POLISH = ("highpass 110 highpass 110 equalizer 3000 1q 4 treble -3 8000 "
+          "compand 0.003,0.06 6:-70,-70,-24,-24,0,-13 0 -90 0.004")
 
 SCRIPT = """
 (voice_cmu_us_slt_arctic_hts)
