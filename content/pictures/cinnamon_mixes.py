@@ -5,14 +5,14 @@ from functools import partial
 from catalog import picture
 from kit import food
 from kit.food import mottled, plump, roughened, stirred, swoosh
-from kit.pieces import BUTTER, butter, cooked, pile, sized
+from kit.pieces import BUTTER, butter, pile, sized
 from kit.shading import barrel, blend, inner_edge, shadowed, soft, solid, tone
-from kit.shapes import around, blob, heap, oval, polar, polygon, slab
+from kit.shapes import around, blob, disc, heap, oval, polar, polygon, rounded, slab
 from kit.svg import at, blurred, clipped, faded, flat, line, linear
 
-YEAST, FROTH, YEAST_MIX = "#d9a85c", "#fff6df", "#efd4a0"
-CINNAMON, BROWN_SUGAR, FILLING = "#a8501c", "#d99a4e", "#b96c30"
-VANILLA, CREAM_CHEESE, FROSTING, FILM = "#94501c", "#fffcf2", "#fff6e4", "#cdeeff"
+YEAST, FROTH, YEAST_MIX = "#d9a85c", "#fff6df", "#f6d99e"
+CINNAMON, BROWN_SUGAR, FILLING = "#a8501c", "#d99a4e", "#c6742e"
+VANILLA, CREAM_CHEESE, CHEESE_SHADE, FROSTING, FILM = "#94501c", "#fffef8", "#dfcda6", "#fffaf1", "#cdeeff"
 
 IN_BOWL = (340, 340)
 IN_SMALL_BOWL = (170, 170)
@@ -28,15 +28,23 @@ def froth(r, amount, seed):
     """Rafts of bubbles: the yeast waking up."""
     rafts = heap(lambda rng: flat(blob(r * rng.uniform(.12, .22), rng.random(), .25, 8), FROTH, .85),
                  round(16 * amount), r * .76, seed, r * .07)
-    return (roughened(rafts, 4, 9, seed) + food.bubbles(round(130 * amount), r * .84, YEAST_MIX, seed, r * .022)
+    return (blurred(rafts, r * .025) + food.bubbles(round(130 * amount), r * .84, YEAST_MIX, seed, r * .022)
             + food.bubbles(round(14 * amount), r * .78, YEAST_MIX, seed + 1, r * .058))
 
 
+def trails(colours, stage):
+    """What the spoon has drawn out but not yet blended in."""
+    rng = random.Random(7)
+    return "".join(flat(swoosh(24 + 11 * i, i * 137, rng.uniform(130, 170) + 140 * stage, 36 * (1 - stage) ** 1.3, 22),
+                        colours[i % len(colours)], .95 - .4 * stage) for i in range(10))
+
+
 def yeast_mix(stage):
-    colour = blend("#dcebe4", YEAST_MIX, .2 + .8 * stage)
-    grains = granules(round(420 * (1 - stage)), 134, 3)
-    mixture = stirred(146, colour, stage, ("#fff", tone(YEAST, .15)), grains, seed=3)
-    return faded(mixture, .85 + .15 * stage) + froth(146, stage ** 2, 5)
+    """Clear water clouds over, and then froths."""
+    unmixed = blurred(trails(("#fff", "#f3cf8a"), stage), 2) + granules(round(380 * (1 - stage)), 134, 3)
+    cloudy = stirred(146, blend("#fffaf0", YEAST_MIX, stage), 1, seed=3)
+    return (food.water(142, 3) + faded(cloudy, min(1, .45 + stage)) + clipped(disc(142), unmixed)
+            + froth(146, stage ** 2, 5))
 
 
 picture("cr1_water.png", *IN_BOWL, lambda: food.water(146, 3))
@@ -46,8 +54,13 @@ picture("cr1_yeast.png", *IN_BOWL, lambda: at(42, 6, soft(blob(56, 2, .2), YEAST
 
 # The dough
 
-picture("cr2_milk.png", *IN_BOWL, lambda: at(28, 36, soft(blob(92, 5, .12, 12), "#c9b48e", .45, 3)
-                                             + faded(food.pool(88, "#fffefa", 5, .12), .92)))
+
+@picture("cr2_milk.png", *IN_BOWL)
+def milk():
+    """Off centre, because in the frosting it is poured last and must not hide the rest."""
+    return at(44, 44, soft(blob(84, 3, .05, 12), "#a89878", .45, 3) + food.pool(80, "#fffefb", 3, .05))
+
+
 picture("cr2_sugar.png", 150, 150, lambda: food.sugar(64, 7))
 picture("cr2_butter.png", 190, 190, lambda: at(0, -28, pile(butter, 6, 38, 4)))
 picture("cr2_egg.png", 150, 150, lambda: food.cracked_egg(62, 3))
@@ -77,17 +90,16 @@ def cling_film(width, height, outline, seed):
     streaks = "".join(flat(polygon([(x * width, -height), (x * width + w, -height), (x * width + w, height),
                                     (x * width, height)]), "#fff", alpha)
                       for x, w, alpha in ((-.3, 44, .3), (-.17, 12, .38), (.2, 26, .22), (.29, 7, .32)))
-    creases = "".join(at(x * width, y * height, flat(f"M0 0Q{rng.uniform(2, 7):.1f} 30 0 {rng.uniform(45, 95):.1f}"
-                                                      "Q-2 30 0 0Z", "#fff", .8), angle + 90 + rng.uniform(-25, 25))
-                      for angle in range(0, 360, 12) for x, y in [polar(.56, angle)])
-    return (flat(outline, FILM, .26) + clipped(outline, at(0, 0, streaks, 32) + creases)
+    creases = "".join(at(x * width, y * height, flat(swoosh(70, 0, rng.uniform(25, 50), 5), "#fff", .6), angle + 20)
+                      for angle in range(0, 360, 15) for x, y in [polar(rng.uniform(.28, .36), angle - 30)])
+    return (flat(outline, FILM, .18) + clipped(outline, at(0, 0, streaks, 32) + creases)
             + inner_edge(outline, "#fff", 5, .55) + line(outline, "#7fbfe3", 3.4, .7) + line(outline, "#fff", 1.8, .95))
 
 
 @picture("cr2_plastic.png", 440, 460)
 def film_on_bowl():
     rng = random.Random(4)
-    hem = polygon([polar(rng.uniform(207, 214) if i % 2 else rng.uniform(201, 205), i * 6) for i in range(60)])
+    hem = rounded([polar(rng.uniform(208, 217) if i % 2 else rng.uniform(201, 205), i * 6) for i in range(60)])
     return at(0, -8, cling_film(400, 400, hem, 4)) + at(0, -14, flat(swoosh(170, 190, 70, 9), "#fff", .85))
 
 
@@ -116,9 +128,10 @@ def filling(stage):
     """Dry: sugar raked into rings by the spoon."""
     colour = blend(BROWN_SUGAR, FILLING, stage)
     edge = blob(146, 7, .03, 21)
-    crystals = food.sprinkle(700, 142, ("#ffe2ae", "#fff3d9", tone(CINNAMON, -.2)), 4, 1.4)
-    sand = (stirred(148, colour, stage, ("#f8f6fb", CINNAMON, "#f8f6fb"), seed=7, shine=0)
-            + mottled(edge, tone(CINNAMON, -.25), 1.3, .45, .3, 2) + mottled(edge, "#ffdca6", 1.1, .5, .25, 3))
+    crystals = food.sprinkle(500, 142, ("#ffe2ae", "#fff3d9", tone(CINNAMON, -.2)), 4, 1.3)
+    unmixed = roughened(trails(("#fffaf4", CINNAMON), stage), 7, 3, 2)
+    sand = (stirred(148, colour, 1, pieces=unmixed, seed=7, shine=0)
+            + mottled(edge, CINNAMON, 1.3, .35, .25, 2) + mottled(edge, "#ffdca6", 1.1, .5, .25, 3))
     spilt = around(food.sprinkle(22, 12, (colour, tone(colour, .3)), 2, 1.5), 37, 147)
     return spilt + roughened(sand, 3.5, 5, 7) + crystals
 
@@ -134,23 +147,26 @@ picture("cr4_spoon_cinnamon_powder.png", 272, 200, lambda: at(-81, 47, at(0, 0, 
 # The frosting
 
 def cream_cheese(r):
-    """Three soft scoops."""
-    return shadowed("".join(at(*polar(r * .42, angle), food.dollop(r * .56, CREAM_CHEESE, angle))
-                            for angle in (265, 25, 145)), 1, 2, 2, .4)
+    """Three soft, white wedges."""
+    def wedge(x, y, turn):
+        top = rounded([(-34, -22), (-34, -22), (0, -27), (36, -22), (34, 20), (0, 24), (-36, 22)])
+        return at(x, y, at(0, 11, plump(top, "#f3e4c4", 5, CHEESE_SHADE, 1.8)) + plump(top, CREAM_CHEESE, 4, CHEESE_SHADE, 1.4)
+                  + line("M-20 2q14 -12 38 -8M-12 11q14 -8 30 -6", CHEESE_SHADE, 2, .6), turn)
+    return at(0, 0, shadowed(wedge(-4, -36, -8) + wedge(-28, 14, 18) + wedge(28, 18, -22), 1, 2, 2, .45), 0, r / 76)
 
 
 def frosting(stage):
-    lumps = heap(sized(cooked(butter), .9 - stage), 6, 112, 3, 12) if stage < .5 else ""
+    lumps = heap(sized(butter, .7 - stage), 6, 112, 3, 12) if stage < .5 else ""
     seeds = food.sprinkle(46, 134, (VANILLA,), 6, 1)
-    colour = blend("#ffeec4", FROSTING, stage)
+    colour = blend("#fff4d8", FROSTING, stage)
     peak = at(0, 0, plump(swoosh(14, 0, 420, 20, 40), colour, 5, "#e6cba0", 1)) if stage == 1 else ""
-    return stirred(154, colour, stage, ("#fff", BUTTER, "#fff", "#dcae76"), seeds + lumps + peak, seed=5)
+    return stirred(154, colour, stage, ("#fff", BUTTER, "#fff"), seeds + lumps + peak, seed=5)
 
 
 picture("cr6_sugar.png", *IN_BOWL, lambda: food.sugar(146, 8))
 picture("cr6_butter.png", 160, 160, lambda: pile(butter, 7, 44, 6))
 picture("cr6_cream_cheese.png", 170, 170, lambda: cream_cheese(74))
-picture("cr6_vanilla.png", *IN_BOWL, lambda: at(26, 2, food.drips(5, 40, VANILLA, 2, 10)))
+picture("cr6_vanilla.png", *IN_BOWL, lambda: at(22, -8, food.drips(5, 40, VANILLA, 2, 10)))
 picture("cr6_bowl_butter.png", *IN_SMALL_BOWL, lambda: pile(butter, 8, 48, 8))
 picture("cr6_bowl_cream_cheese.png", *IN_SMALL_BOWL, lambda: cream_cheese(72))
 

@@ -14,84 +14,132 @@ from kit.vessels import baking_tray
 
 from .cinnamon_mixes import CINNAMON, FROSTING, cling_film
 
-GOLDEN, TOASTED, CRUMB, CRUST_EDGE = "#f0a63f", "#c4661c", "#ffdf9c", "#96480f"
-GOO, MELTED, ICING, ICING_SHADE, TIN = "#6e2a0a", "#ffd83d", "#fffcf4", "#ecd0a4", "#9a86ee"
+RAW_SHADE, GOLDEN, TOASTED, CRUMB, CRUST_EDGE = "#e3b36e", "#f5ad42", "#cf701e", "#ffe2a0", "#96480f"
+GOO, MELTED, ICING, ICING_SHADE, TIN = "#6e2a0a", "#ffd83d", "#fff6e2", "#f0d3a2", "#a995f0"
 
 TRAY, ROLL = (460, 300), (140, 140)
 PLACES = [local(*TRAY, x, y) for x, y in ((108, 218), (232, 218), (354, 218), (169, 106), (300, 106))]
-RAW_RADIUS, RISEN_RADIUS, BAKED_RADIUS = 46, 57, 63
+RAW_RADIUS, RISEN_RADIUS, BAKED_RADIUS = 45, 56, 60
 OVEN_SCALE = .85
 
 
 @dataclass(frozen=True)
 class Coil:
-    """The top of a roll of radius r. `squash` tips it away from us, and its middle stands `rise` above its edge."""
+    """A roll of radius r whose top is centred on (x, y).
+
+    `squash` tips it away from us, its middle stands `rise` above its edge, and its side shows for `height` below.
+    """
     r: float
     seed: int
+    x: float = 0
+    y: float = 0
     squash: float = 1
     rise: float = 0
+    height: float = 0
 
-    TURNS, PITCH, CORE = 3.85, .3, .3
-
-    def seen(self, x, y):
-        return x, y * self.squash - self.rise * (1 - min(1, math.hypot(x, y) / self.r) ** 2)
+    TURNS, PITCH, CORE = 3.35, .365, .22
 
     def point(self, turn, outwards=0):
         """On the seam of filling, `turn` turns from the middle. The last turn is the roll's own edge."""
-        tail = max(0, turn - (self.TURNS - 1.3)) / 1.3
-        reach = self.PITCH * (turn - .62 * tail ** 1.7) / .965
-        angle = 360 * turn + 77 * self.seed
-        wobble = 1 + .018 * math.sin(turn * 17 + self.seed) + .012 * math.sin(turn * 29 + 2 * self.seed)
-        return self.seen(*polar(self.r * (reach * wobble + outwards), angle))
+        tail = max(0, turn - self.TURNS + 1.2) / 1.2
+        wobble = 1 + .018 * math.sin(turn * 17 + self.seed) + .01 * math.sin(turn * 29 + 2 * self.seed)
+        reach = self.PITCH * (turn - .6 * tail ** 2.1) * wobble + outwards
+        x, y = polar(self.r * reach, self.angle(turn))
+        return self.x + x, self.y + y * self.squash - self.rise * (1 - reach ** 2)
+
+    def angle(self, turn):
+        return 360 * turn + 77 * self.seed
+
+    def last_turn_at(self, angle):
+        return self.TURNS - (self.angle(self.TURNS) - angle) / 360 % 1
 
     def run(self, start, end, outwards=lambda turn: 0):
         steps = round(abs(end - start) * 56)
-        return [self.point(turn, outwards(turn)) for turn in (start + (end - start) * i / steps for i in range(steps + 1))]
+        turns = (start + (end - start) * i / steps for i in range(steps + 1))
+        return [self.point(turn, outwards(turn)) for turn in turns]
 
-    def dough(self, gap):
-        """The outline of the wound strip, whose turns lie `gap` radii apart."""
+    def to_ridge(self, turn):
+        """From the seam inwards to the crest of the dough, which narrows towards its tail."""
+        return -.18 + .085 * max(0, turn - self.TURNS + 1)
+
+    def strip(self, gap=.095):
+        """The outline of the wound dough, whose turns lie `gap` radii apart."""
         def half(turn):
-            opening = min(1, (turn - self.CORE) * 4 + .15) * min(1, max(.15, (self.TURNS - 1 - turn) * 3))
+            opening = min(1, (turn - self.CORE) * 4 + .15) * min(1, max(.1, (self.TURNS - 1 - turn) * 3))
             return gap / 2 * opening * (1 + .25 * math.sin(turn * 11 + self.seed))
-        tip = [self.point(self.TURNS + .012, -.035), self.point(self.TURNS + .018, -.08)]
-        return polygon(self.run(self.CORE, self.TURNS, lambda turn: -half(turn)) + tip
-                       + self.run(self.TURNS - .982, self.CORE, half))
+        return polygon(self.run(self.CORE, self.TURNS, lambda turn: -half(turn)) + self._tip()
+                       + self.run(self.TURNS - .96, self.CORE, half))
+
+    def _tip(self):
+        return [self.point(self.TURNS + .04 * math.sin(a), -.005 - .16 * (1 - math.cos(a))) for a in (.3, .6, .9, 1.2)]
+
+    def rim(self):
+        return self.run(self.TURNS - .96, self.TURNS, lambda _: -.012) + self._tip()
 
     def edge(self):
-        return polygon(self.run(self.TURNS - 1, self.TURNS, lambda _: -.012) + [self.point(self.TURNS + .016, -.09)])
+        return polygon(self.rim())
 
     def seam(self):
         return polyline(self.run(self.CORE, self.TURNS - 1.1))
 
+    def ridge(self):
+        return polyline(self.run(.6, self.TURNS - .05, self.to_ridge))
+
     def highlights(self):
         """Where each turn of the strip faces the light."""
-        first = (205 - 77 * self.seed) / 360 % 1
-        return "".join(polyline(self.run(turn, turn + .11, lambda _: -.11))
-                       + polyline(self.run(turn + .145, turn + .165, lambda _: -.11))
-                       for turn in (first + k for k in range(4)) if .8 < turn < self.TURNS - .4)
+        last = self.last_turn_at(200)
+        return "".join(polyline(self.run(turn + start, turn + end, self.to_ridge))
+                       for turn in (last, last - 1, last - 2) if .8 < turn < self.TURNS - .2
+                       for start, end in ((0, .11), (.145, .165)))
+
+    def side(self):
+        """The outline of the whole roll: its rim, swept down and swelling on the way."""
+        def level(share):
+            swell = .965 + .085 * math.sin(math.pi * share ** .8) - .03 * share
+            return [(self.x + (x - self.x) * swell, self.y + (y - self.y) * swell + self.height * share)
+                    for x, y in self.rim()]
+        return polygon(hull([point for i in range(9) for point in level(i / 8)]))
+
+
+def hull(points):
+    """The smallest convex outline around the points."""
+    def half(ordered):
+        kept = []
+        for x, y in ordered:
+            while len(kept) > 1:
+                (ax, ay), (bx, by) = kept[-2:]
+                if (bx - ax) * (y - ay) > (by - ay) * (x - ax):
+                    break
+                kept.pop()
+            kept.append((x, y))
+        return kept[:-1]
+    return half(sorted(points)) + half(sorted(points, reverse=True))
+
+
+def joined(outline, coils):
+    """One path for several rolls, so that they share each filter."""
+    return "".join(map(outline, coils))
 
 
 # Raw
 
-def raw(r, seed):
-    coil = Coil(r, seed)
-    strip, edge = coil.dough(.1), coil.edge()
-    side = at(0, r * .08, flat(edge, "#e3b36e") + line(edge, "#b07a38", 1.8))
-    return (shadowed(side, 1, 1.5, 1.6, .45) + flat(edge, tone(CINNAMON, -.12)) + mottled(edge, "#e0a05c", 1.1, .7, .25, seed)
-            + food.plump(strip, DOUGH, r * .075, "#e3b36e", 1.1)
-            + clipped(strip, blurred(line(coil.seam(), CINNAMON, r * .13, .35), 1)))
+def raw(*coils):
+    r, strip, edge = coils[0].r, joined(Coil.strip, coils), joined(Coil.edge, coils)
+    side = at(0, r * .09, flat(edge, RAW_SHADE) + line(edge, tone(RAW_SHADE, -.35), 1.8))
+    return (shadowed(side, 1, 1.5, 1.6, .45) + flat(edge, CINNAMON) + mottled(edge, "#e0a05c", 1.1, .7, .25)
+            + food.plump(strip, DOUGH, r * .075, RAW_SHADE, 1.1)
+            + clipped(strip, blurred(line(joined(Coil.seam, coils), CINNAMON, r * .13, .3), 1)))
 
 
-def buttered(seed):
-    coil = Coil(RISEN_RADIUS, seed)
-    return flat(coil.dough(.1), MELTED, .55) + line(coil.highlights(), "#fff", 3, .95)
+def buttered(*coils):
+    return flat(joined(Coil.strip, coils), MELTED, .5) + line(joined(Coil.highlights, coils), "#fff", 3, .95)
 
 
 @picture("cr4_tray.png", *TRAY)
 def tray():
-    paper = slab(396, 238, 10)
-    return at(0, -9, baking_tray(438, 278, TIN, 12) + flat(paper, "#fff", .2)
-              + line(slab(384, 226, 8), "#fff", 1.6, .5, "7 7"))
+    floor = slab(398, 238, 12)
+    dimples = "".join(disc(2.2, x + (y // 24 % 2) * 12, y) for x in range(-186, 180, 24) for y in range(-108, 109, 24))
+    return at(0, -9, baking_tray(438, 278, TIN, 12) + flat(floor, "#fff", .3) + flat(dimples, "#fff", .3))
 
 
 @picture("cr4_tray_plastic.png", 480, 330)
@@ -104,43 +152,28 @@ def film_on_tray():
 
 
 for number in range(1, 6):
-    picture(f"cr4_cinnamon_roll{number}.png", *ROLL, partial(raw, RAW_RADIUS, number))
-    picture(f"cr4_cinnamon_roll{number}_1.png", *ROLL, partial(raw, RISEN_RADIUS, number))
-    picture(f"cr4_cinnamon_roll{number}_2.png", *ROLL, partial(buttered, number))
-
-
-def on_tray(paint, count=5):
-    return "".join(at(x, y, paint(seed)) for seed, (x, y) in enumerate(PLACES[:count], 1))
+    picture(f"cr4_cinnamon_roll{number}.png", *ROLL, partial(raw, Coil(RAW_RADIUS, number)))
+    picture(f"cr4_cinnamon_roll{number}_1.png", *ROLL, partial(raw, Coil(RISEN_RADIUS, number)))
+    picture(f"cr4_cinnamon_roll{number}_2.png", *ROLL, partial(buttered, Coil(RISEN_RADIUS, number)))
 
 
 # Baked
 
-def wall(coil, height):
-    """The side of a baked roll: pale and soft where it rose, browned at its top and foot."""
-    r, edge = coil.r, coil.edge()
-    rim = coil.run(coil.TURNS - 1, coil.TURNS)
-    left, right = min(x for x, _ in rim), max(x for x, _ in rim)
-    ry, belly = r * coil.squash * .95, height * .13
-    d = (f"M{left + 1} 0C{left - belly} {height * .3} {left - belly} {height * .8} {left + 4} {height + ry * .2}"
-         f"C{left * .72} {height + ry * 1.26} {right * .72} {height + ry * 1.26} {right - 4} {height + ry * .2}"
-         f"C{right + belly} {height * .8} {right + belly} {height * .3} {right - 1} 0Z")
-    round_side = linear((0, "#f3bd62"), (.25, "#ffe7ae"), (.6, "#fbd07e"), (1, "#d98c32"), end=(1, 0))
-    browning = line(edge, GOLDEN, height * .5, .9) + at(0, height + 2, line(oval(0, 0, r * 1.1, ry), TOASTED, height * .4, .75))
-    return (flat(d, round_side) + mottled(d, "#d98c32", (4, 1.3), .45, .2, coil.seed, 6)
-            + clipped(d, blurred(browning, height * .13)) + line(d, CRUST_EDGE, 2))
-
-
-def baked(coil, height):
-    r, seed = coil.r, coil.seed
-    strip, edge = coil.dough(.095), coil.edge()
-    filling = flat(edge, GOO) + mottled(edge, "#b8601e", 1.8, .8, .3, seed)
-    inner_wall = "".join(at(0, coil.rise * .07 * k, flat(strip, colour)) for k, colour in ((2, "#a34a14"), (1, "#d98c32")))
-    ridge = polyline(coil.run(.7, coil.TURNS - .1, lambda turn: -.145 + .07 * max(0, turn - coil.TURNS + 1)))
-    crust = (blurred(line(ridge, TOASTED, r * .1, .55) + line(coil.seam(), CINNAMON, r * .15, .7), r * .022))
-    return (wall(coil, height) + filling + clipped(edge, inner_wall) + flat(strip, GOLDEN) + clipped(strip, crust)
-            + inner_edge(strip, CRUMB, r * .03, .9, r * .035, r * .06)
-            + mottled(strip, TOASTED, r * .14, .35, .4, seed, 3) + mottled(strip, "#7a3410", 1.1, .55, .08, seed, 7)
-            + line(strip, CRUST_EDGE, 1 + r * .006) + line(coil.highlights(), "#fff", r * .028, .7))
+def baked(*coils):
+    """Rolls of one size that do not overlap: golden on top, pale and soft at the side, dark and sticky in the seam."""
+    r, height, seed = coils[0].r, coils[0].height, coils[0].seed
+    strip, edge, side = (joined(outline, coils) for outline in (Coil.strip, Coil.edge, Coil.side))
+    round_side = linear((0, "#f5bd5e"), (.25, "#ffe9b2"), (.6, "#fdd483"), (1, "#dd9034"), end=(1, 0))
+    browning = line(edge, GOLDEN, height * .55, .95) + line(side, TOASTED, height * .3, .7)
+    wall = ("".join(flat(coil.side(), round_side) for coil in coils) + mottled(side, "#d98c32", (3, 1.2), .4, .18, seed, 6)
+            + clipped(side, blurred(browning, height * .12)) + line(side, CRUST_EDGE, 2))
+    filling = (flat(edge, GOO) + mottled(edge, "#c06a22", 1.8, .7, .3, seed)
+               + clipped(edge, at(0, r * .035, flat(strip, "#b0541a"))))
+    crust = (line(joined(Coil.seam, coils), "#c4621c", r * .18, .8)
+             + at(-r * .015, -r * .03, line(joined(Coil.ridge, coils), CRUMB, r * .085, .9)))
+    return (wall + filling + flat(strip, GOLDEN) + clipped(strip, blurred(crust, r * .028))
+            + mottled(strip, TOASTED, r * .16, .3, .4, seed, 3) + mottled(strip, "#7a3410", 1.1, .5, .06, seed, 7)
+            + line(strip, CRUST_EDGE, .9 + r * .005, .8) + line(joined(Coil.highlights, coils), "#fff", r * .03, .75))
 
 
 def icing(shapes, thickness):
@@ -154,48 +187,64 @@ def icing(shapes, thickness):
                 f'intercept="{.5 - steepness * height}"/></feComponentTransfer>')
 
     t = thickness
+    layers = (("cast", TOASTED, .6), ("rim", "#d3a062"), ("coat", ICING_SHADE), ("top", ICING), ("shine", "#fff"))
     return filtered(shapes, (
         f'<feGaussianBlur in="SourceAlpha" stdDeviation="{t}" result="heights"/>'
         + level("heights", "rim", .38) + level("heights", "coat", .5)
         + f'<feOffset in="heights" dx="{-t * .4}" dy="{-t * .7}" result="lifted"/>' + level("lifted", "lit", .6, 2.4)
         + '<feComposite in="lit" in2="coat" operator="in" result="top"/>'
         + f'<feOffset in="heights" dx="{t * .4}" dy="{t * .8}" result="dropped"/>' + level("dropped", "cast", .45, 1.6)
-        + colour("cast", GOO, .5) + colour("rim", "#cf9f62") + colour("coat", ICING_SHADE) + colour("top", ICING)
-        + "<feMerge>" + "".join(f'<feMergeNode in="{name}Paint"/>' for name in ("cast", "rim", "coat", "top")) + "</feMerge>"))
+        + f'<feOffset in="heights" dx="{-t * .5}" dy="{-t * .6}" result="crest"/>' + level("crest", "wet", .86, 9)
+        + '<feComposite in="wet" in2="top" operator="in" result="shine"/>'
+        + "".join(colour(*layer) for layer in layers)
+        + "<feMerge>" + "".join(f'<feMergeNode in="{name}Paint"/>' for name, *_ in layers) + "</feMerge>"))
 
 
-def drizzled(coil, height):
-    """Icing poured to and fro across a roll. It runs down the side where it went over the front edge."""
+def poured(coil):
+    """Where icing lies on a roll: it winds out along the crest, spreads at the front and runs down the side."""
     rng = random.Random(coil.seed)
-    r, passes, slant = coil.r, 5, math.radians(rng.uniform(16, 30))
-    trail = []
-    for i in range(passes * 30 + 1):
-        share = i / (passes * 30)
-        across = r * (1.5 * share - .75)
-        along = math.sqrt(r * r - across * across) * .9 * math.cos(math.pi * passes * share)
-        trail.append((across * math.cos(slant) - along * math.sin(slant), across * math.sin(slant) + along * math.cos(slant)))
-    seen = [coil.seen(*point) for point in trail]
-    rope = "".join(flat(disc(r * (.05 + .014 * math.sin(i / 4.3 + coil.seed)), *point), "#000") for i, point in enumerate(seen))
-    rope += line(polyline(seen), "#000", r * .085)
-    runs = ""
-    for x, y in seen[::60]:
-        drop = height * rng.uniform(.5, .95)
-        runs += line(f"M{x:.1f} {y:.1f}v{drop:.1f}", "#000", r * .1) + flat(disc(r * .075, x, y + drop), "#000")
-    return icing(rope + runs, r * .03)
+    r, front = coil.r, coil.last_turn_at(135)
+    end = front if front > coil.TURNS - .6 else coil.TURNS - .08
+
+    def drops(points, size):
+        return "".join(flat(disc(r * size(i / (len(points) - 1)), *point), "#000") for i, point in enumerate(points))
+
+    def on_lip(angle):
+        x, y = polar(r * .88, angle)
+        return coil.x + x, coil.y + y * coil.squash
+
+    rope = drops(coil.run(.55, end, coil.to_ridge), lambda share: .052 + .014 * math.sin(share * 31 + coil.seed))
+    skirt = drops([on_lip(angle) for angle in range(18, 152, 3)], lambda share: .04 + .075 * math.sin(math.pi * share))
+    for i, reach in enumerate(rng.sample((.3, .5, .78), 3)):
+        (x, y), length = on_lip(54 + i * 33 + rng.uniform(-6, 6)), r * .08 + coil.height * reach
+        skirt += drops([(x, y + length * step / 16) for step in range(17)],
+                       lambda share: .05 + .09 * (1 - share) ** 3 + .025 * share ** 4)
+    return rope + skirt
 
 
-def on_tray_baked(seed):
-    return at(0, -3, shadowed(baked(Coil(BAKED_RADIUS, seed, .95, 3), 10), 1, 2, 2, .5))
+def iced(*coils):
+    """Icing, its wet shine and a pinch of cinnamon."""
+    r = coils[0].r
+    pinch = "".join(at(coil.x, coil.y - coil.rise * .5, food.sprinkle(round(r * .9), r * .8, (CINNAMON, TOASTED), coil.seed, .8),
+                       0, (1, coil.squash)) for coil in coils)
+    return icing(joined(poured, coils), r * .03) + pinch
+
+
+RISEN = [Coil(RISEN_RADIUS, seed, x, y) for seed, (x, y) in enumerate(PLACES, 1)]
+BAKED = [Coil(BAKED_RADIUS, seed, x, y - 5, .9, 4, 13) for seed, (x, y) in enumerate(PLACES, 1)]
+
+
+def out_of_the_oven():
+    return shadowed(baked(*BAKED), 1, 2, 2.5, .55)
 
 
 def glazed(count):
-    return on_tray(on_tray_baked) + on_tray(lambda seed: at(0, -3, drizzled(Coil(BAKED_RADIUS, seed, .95, 3), 12)), count)
+    return out_of_the_oven() + iced(*BAKED[:count])
 
 
-picture("cr5_before_bake.png", 400, 260,
-        lambda: at(0, 4, tray() + on_tray(lambda seed: raw(RISEN_RADIUS, seed) + buttered(seed)), 0, OVEN_SCALE))
-picture("cr5_after_bake.png", 400, 260, lambda: at(0, 4, tray() + glazed(0), 0, OVEN_SCALE))
-picture("cr7_cinnamon_roll_bake.png", *TRAY, partial(glazed, 0))
+picture("cr5_before_bake.png", 400, 260, lambda: at(0, 4, tray() + raw(*RISEN) + buttered(*RISEN), 0, OVEN_SCALE))
+picture("cr5_after_bake.png", 400, 260, lambda: at(0, 4, tray() + out_of_the_oven(), 0, OVEN_SCALE))
+picture("cr7_cinnamon_roll_bake.png", *TRAY, out_of_the_oven)
 for number in range(1, 6):
     picture(f"cr7_cinnamon_roll_glaze{number}.png", *TRAY, partial(glazed, number))
 
@@ -206,7 +255,7 @@ def stream(sway):
          f"C{5 - sway} 70 6 60 6 30S{11 + sway} -30 16 -52C22 -70 36 -78 44 -94Q8 -112 -34 -102Z")
     sides = d[:d.index("Q8")]
     return (at(0, 90, food.plump(oval(0, 0, 17 + sway, 9), ICING, 4, ICING_SHADE, 1.4))
-            + flat(d, linear((0, FROSTING, 0), (.1, FROSTING), (1, ICING)))
+            + flat(d, linear((0, FROSTING, 0), (.1, FROSTING)))
             + clipped(box(-50, -84, 100, 170), inner_edge(d, ICING_SHADE, 3, .9, -2, 0) + line(sides, "#cfa56c", 1.6))
             + line(f"M-8 {-62 + 4 * sway}q4 18 6 {40 + 2 * sway}M-2 {36 + 6 * sway}v16", "#fff", 3))
 
@@ -217,13 +266,34 @@ picture("cr7_glaze_ani2.png", 100, 220, partial(stream, 2.5))
 
 # On the plate
 
+def strawberry():
+    berry = "M0 -22C16 -32 32 -20 28 -2C25 14 10 30 0 32C-10 30 -25 14 -28 -2C-32 -20 -16 -32 0 -22Z"
+    pips = "".join(oval(x, y, 1.3, 2.1) for y, row in ((-8, (-19, -7, 7, 19)), (3, (-14, 0, 14)), (13, (-7, 7)), (23, (0,)))
+                   for x in row)
+    leaves = "".join(at(0, -23, solid("M0 0Q9 7 0 19Q-9 7 0 0Z", pieces.HERB, edge=1.3), turn) for turn in (100, -100, 50, -50, 0))
+    return (solid(berry, "#f5303f", edge=2) + at(.5, 1, flat(pips, "#a81424")) + flat(pips, "#ffe58a")
+            + line("M-22 -9Q-23 0 -19 8", "#fff", 3, .75) + leaves + line("M0 -23q0 -7 4 -11", "#2f8a2c", 4))
+
+
+def cinnamon_stick():
+    """Bark curled in from both sides; its open end is on the right."""
+    bark, d = "#b25c26", slab(112, 21, 7)
+    curls = "".join(at(52, y, flat(disc(5.6), GOO) + line(spiral(1, 5, 1.4), "#e39a58", 1.7), 0, (.8, 1)) for y in (-5, 5))
+    return (flat(d, linear((0, bark), (.25, tone(bark, .3)), (1, tone(bark, -.25)))) + line(d, GOO, 1.8)
+            + line("M-54 1Q0 -2 50 0", GOO, 2) + line("M-44 -6h40m10 0h24M-30 6h56", "#eaa868", 1.2, .7) + curls)
+
+
 def served():
-    """All five, tall and golden under their icing."""
-    rolls = ""
-    for seed, (x, y, r) in ((3, (0, -112, 88)), (1, (-146, -64, 88)), (2, (148, -62, 88)), (4, (-98, 36, 104)), (5, (100, 42, 104))):
-        coil, height = Coil(r, seed, .66, r * .18), r * .52
-        rolls += at(x, y, soft(oval(4, height + 4, r * 1.06, r * .7), SHADOW, .5, 6) + baked(coil, height) + drizzled(coil, height))
-    return rolls
+    """All five, tall and golden under their icing, with strawberries and cinnamon sticks."""
+    def row(r, *places):
+        coils = [Coil(r, seed, x, y, .68, r * .17, r * .48) for seed, x, y in places]
+        ground = "".join(oval(coil.x + 4, coil.y + coil.height + 5, r * 1.02, r * .7) for coil in coils)
+        return soft(ground, SHADOW, .5, 6) + baked(*coils) + iced(*coils)
+
+    garnish = (at(-170, 92, cinnamon_stick(), 52) + at(-166, 104, cinnamon_stick(), 26)
+               + at(186, 88, strawberry(), -50) + at(142, 122, strawberry(), 20))
+    return (row(82, (3, -84, -122), (2, 86, -120)) + row(90, (1, -150, -42), (6, 152, -40)) + row(118, (5, 0, 30))
+            + shadowed(garnish, 2, 4, 2.5, .45))
 
 
 picture("eat_plate_food4.png", 620, 460, served)

@@ -8,7 +8,7 @@ from kit import food
 from kit.food import DOUGH, mottled, roughened
 from kit.pieces import BUTTER, butter, cooked, one
 from kit.shading import SHADOW, barrel, inner_edge, shadowed, sheen, soft, solid, tone
-from kit.shapes import box, disc, polyline, rounded, slab, spiral
+from kit.shapes import box, disc, oval, polyline, rounded, slab, spiral
 from kit.svg import at, blurred, clipped, flat, line, linear, radial
 from kit.vessels import STEEL
 
@@ -66,10 +66,9 @@ def cinnamon_sugar():
         return flat("".join(disc(size * rng.uniform(.5, 1.2), rng.uniform(-198, 198), rng.uniform(-172, 192))
                             for _ in range(count)), colour)
 
-    return (roughened(soft(d, FILLING, .9, 5), 9, 4, 2) + roughened(
-        mottled(d, tone(CINNAMON, -.12), (44, 24), .6, .5, 4, 3) + mottled(d, "#6e2c0c", 1.5, .55, .3, 5)
-        + mottled(d, "#f5bd72", 1.3, .6, .25, 6), 7, 7, 3)
-        + grains(420, "#7a3410", 1.7) + grains(380, "#ffe3ad", 1.4) + grains(70, "#fff", 1.5))
+    return (roughened(soft(d, "#d9822f", .95, 5), 9, 4, 2) + mottled(d, CINNAMON, (44, 24), .6, .5, 4, 3)
+            + mottled(d, "#8a3c10", 1.5, .5, .3, 5) + mottled(d, "#ffc878", 1.3, .6, .25, 6)
+            + grains(420, "#7a3410", 1.7) + grains(380, "#ffe3ad", 1.4) + grains(70, "#fff", 1.5))
 
 
 picture("cr4_dough_roll_dummy.png", 450, 130, lambda: flat(slab(450, 130), DOUGH))
@@ -89,7 +88,8 @@ def butter_knife():
     steel = linear((0, tone(STEEL, -.05)), (.6, "#fff"), (1, tone(STEEL, .2)), end=(1, 0))
     knife = (flat(blade, steel) + line(blade, tone(STEEL, -.45), 2.6) + grip(88, 204, VIOLET, 17)
              + solid(box(-14, -92, 28, 12, 5), STEEL, barrel, 2.2))
-    return lying(at(-60, -80, knife, 143) + at(-62, -83, food.dollop(23, BUTTER, 2)))
+    pat = food.plump(slab(34, 44, 11), BUTTER, 5) + line("M-9 4V-8q0 -6 7 -6", "#fff", 3, .9)
+    return lying(at(-60, -80, knife, 143) + at(-62, -80, pat, -37))
 
 
 # The log. It is seen from a little to the left, so that the left end of each length shows its spiral.
@@ -142,7 +142,8 @@ def piece(right, left):
     r = LOG_RADIUS
     tall = f"M{left} -65H{right + .5}V{-r}a{BULGE} {r} 0 0 1 0 {2 * r}V65H{left}Z"
     ground = clipped(box(left, r, right - left, 20), soft(box(-LOG_END - 6, 0, 2 * LOG_END + 22, r + 7, 22), SHADOW, .42, 3.5))
-    face = at(left, 0, log_end(r - 1) + line(f"M0 {1 - r}a{BULGE - 1.6} {r - 1} 0 0 1 0 {2 * r - 2}", "#5e2409", 3.2))
+    gap = line(f"M0 {-r}a{BULGE} {r} 0 0 1 0 {2 * r}", "#6e2c0c", 5)
+    face = at(left - .4, 0, clipped(oval(0, 0, BULGE, r - 1), log_end(r) + gap))
     return ground + clipped(tall, log(-LOG_END, LOG_END, r)) + (face if left > -LOG_END else "")
 
 
