@@ -63,6 +63,14 @@ def make(names):
         return dict(zip(names, pool.map(_made, names, chunksize=1)))
 
 
+def remove_stale(folder, names):
+    """Removes the assets that are no longer made. Files of other kinds stay, in case `--out` named the wrong folder."""
+    kinds = {Path(name).suffix for name in names}
+    for path in folder.iterdir():
+        if path.is_file() and path.suffix in kinds and path.name not in names:
+            path.unlink()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("patterns", nargs="*", help="file names (wildcards allowed) or modules; default: everything")
@@ -77,6 +85,8 @@ def main():
     for name, path in files.items():
         if not (args.out / name).exists() or not filecmp.cmp(path, args.out / name, shallow=False):
             shutil.copyfile(path, args.out / name)
+    if not args.patterns:
+        remove_stale(args.out, files)
     print(f"content: {len(files)} assets in {args.out}")
 
 

@@ -10,15 +10,9 @@ namespace {
 
 /// The default window leaves room for its frame and for some of the desktop.
 constexpr float kShareOfDisplay = 0.85f;
+constexpr const char* kNoDisplay = "there is no display to open a window on";
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
-
-/// Where there is no display, SDL falls back on a driver that shows nothing. That will do only if it was asked for.
-bool hasDisplay() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
-  return (wanted && driver == wanted) || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
-}
 
 Size displaySize(int (*measure)(int display, SDL_Rect*)) {
   SDL_Rect bounds;
@@ -51,7 +45,9 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, const Context
   // A child's first tap should count, also when it is the one that gives the window the focus.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   std::unique_ptr<Window> window(new Window(nullptr));
-  if (!hasDisplay()) throw std::runtime_error("there is no display to open a window on");
+  // Where there is no display, SDL falls back on a driver that shows nothing. That will do only if it was asked for.
+  const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+  if (!onDisplay() && !(wanted && *wanted)) throw std::runtime_error(kNoDisplay);
 
   if (options.fullscreen) {
     window->create(options.title, displaySize(SDL_GetDisplayBounds),
@@ -65,8 +61,14 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, const Context
   return window;
 }
 
+bool Window::onDisplay() {
+  const char* name = SDL_GetCurrentVideoDriver();
+  const std::string_view driver = name ? name : "dummy";
+  return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
+
 Window::Window(const char* driver) {
-  if (SDL_VideoInit(driver) != 0) fail("there is no display to open a window on");
+  if (SDL_VideoInit(driver) != 0) fail(kNoDisplay);
 }
 
 Window::~Window() {

@@ -26,6 +26,8 @@ class Window {
   static std::unique_ptr<Window> offscreen(Size pixels, const ContextAttributes& attributes = {});
   /// A window of fixed size on the display. Throws `std::runtime_error` if there can be none.
   static std::unique_ptr<Window> open(const WindowOptions& options, const ContextAttributes& attributes);
+  /// Whether there is a window that somebody can see.
+  static bool onDisplay();
 
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
