@@ -1,5 +1,10 @@
 #include "game/app/screen_table.h"
 
+#include "game/menus/last_screen.h"
+#include "game/menus/level_select.h"
+#include "game/menus/splash.h"
+#include "game/scenes/shared/tap_to_eat.h"
+
 namespace whisk {
 
 #define SCREEN(Class)                                \
@@ -11,8 +16,12 @@ std::map<Screen, ScreenFactory> screenTable() {
   // clang-format off
   return {
       // Menus
+      SCREEN(Splash),
+      SCREEN(LevelSelect),
+      SCREEN(LastScreen),
 
       // Shared by the dishes
+      SCREEN(Tap_To_Eat),
 
       // Pancakes
   };

@@ -37,6 +37,9 @@ inline bool isCutScreen = false;           ///< The running dish has been in the
 inline SettingPanel* setting = nullptr;    ///< The panel of the newest cooking scene, while it exists.
 inline int indexScene = 0;                 ///< 0 on the title screen, 1 elsewhere.
 
+/// The last picture of a dish could not be written, so the file may still hold an earlier one.
+inline bool isDishPictureStale = false;
+
 inline PopupSignal RingIndex = NoSignal;    ///< Set by a popup as it closes, cleared by the screen beneath.
 inline AlertKind AlertIndexEx = NoAlert;    ///< What the next `RingAlertExtra` shows.
 inline OverlayKind AlertIndex = NoOverlay;  ///< What the next `RingAlert` shows.

@@ -15,9 +15,6 @@ inline constexpr const char* kLastPoster = "lastPosterWas";
 inline std::string posterCached(int number) { return numbered("isWebPosterLoadedInCache%d", number); }
 }  // namespace keys
 
-/// The picture that the end screen shows and the activity shares.
-inline std::filesystem::path dishPictureFile() { return writableFolder() / "RenderedImage.jpg"; }
-
 inline std::filesystem::path posterFile(int number) { return writableFolder() / numbered("webPoster%d.png", number); }
 
 }  // namespace whisk

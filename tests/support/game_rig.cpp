@@ -13,8 +13,8 @@ auto remember(Values&... variables) {
 
 const auto restoreLoadValues =
     remember(scaleX1, scaleY1, minscale1, LevelNumber, ChoiseLevel, SubView, OvenCount, isCutScreen, setting,
-             indexScene, RingIndex, AlertIndexEx, AlertIndex, isAdActive, deviceOrientation, bannerAdLocation, AdManage,
-             ShowAddWork, BannerNo, BannerSec);
+             indexScene, isDishPictureStale, RingIndex, AlertIndexEx, AlertIndex, isAdActive, deviceOrientation,
+             bannerAdLocation, AdManage, ShowAddWork, BannerNo, BannerSec);
 
 }  // namespace
 

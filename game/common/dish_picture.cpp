@@ -1,0 +1,14 @@
+#include "game/common/dish_picture.h"
+
+#include "game/common/state.h"
+
+namespace whisk {
+
+bool saveDishPicture(const RenderTexture& picture) {
+  isDishPictureStale = !picture.saveJpeg(dishPictureFile());
+  return !isDishPictureStale;
+}
+
+std::shared_ptr<Texture> loadDishPicture() { return isDishPictureStale ? nullptr : loadTexture(dishPictureFile()); }
+
+}  // namespace whisk
