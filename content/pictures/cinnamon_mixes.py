@@ -1,4 +1,5 @@
 """What is mixed for the cinnamon rolls: the yeast, the dough and its cling film, the filling and the frosting."""
+import math
 import random
 from functools import partial
 
@@ -7,7 +8,7 @@ from kit import food
 from kit.food import mottled, plump, roughened, stirred, swoosh
 from kit.pieces import BUTTER, butter, pile, sized
 from kit.shading import barrel, blend, inner_edge, shadowed, soft, solid, tone
-from kit.shapes import around, blob, disc, heap, oval, polar, polygon, rounded, slab
+from kit.shapes import around, blob, box, disc, heap, oval, polar, polygon, rounded, slab
 from kit.svg import at, blurred, clipped, faded, flat, line, linear
 
 YEAST, FROTH, YEAST_MIX = "#d9a85c", "#fff6df", "#f6d99e"
@@ -84,23 +85,24 @@ picture("cr2_dough.png", *IN_BOWL, lambda: dough_ball(160, 2))
 picture("cr4_dough.png", 230, 230, lambda: shadowed(dough_ball(98, 5), 3, 5, 3))
 
 
-def cling_film(width, height, outline, seed):
-    """Clear film stretched over `outline`, with the streaks of light that make it seen."""
+def cling_film(hem, seed):
+    """Clear film that reaches to the points of `hem`, seen by its streaks of light and its puckered edge."""
     rng = random.Random(seed)
-    streaks = "".join(flat(polygon([(x * width, -height), (x * width + w, -height), (x * width + w, height),
-                                    (x * width, height)]), "#fff", alpha)
-                      for x, w, alpha in ((-.3, 44, .3), (-.17, 12, .38), (.2, 26, .22), (.29, 7, .32)))
-    creases = "".join(at(x * width, y * height, flat(swoosh(70, 0, rng.uniform(25, 50), 5), "#fff", .6), angle + 20)
-                      for angle in range(0, 360, 15) for x, y in [polar(rng.uniform(.28, .36), angle - 30)])
-    return (flat(outline, FILM, .18) + clipped(outline, at(0, 0, streaks, 32) + creases)
+    outline = rounded(hem)
+    streaks = "".join(flat(box(x, -400, width, 800), "#fff", alpha)
+                      for x, width, alpha in ((-130, 44, .28), (-76, 12, .36), (86, 26, .2), (122, 7, .3)))
+    puckers = "".join(at(x, y, flat("M-3 0Q-2 14 5 30Q3 12 4 0Z", "#fff", .65),
+                         math.degrees(math.atan2(y, x)) + 90 + rng.uniform(-18, 18), rng.uniform(.8, 1.5))
+                      for x, y in hem if rng.random() < .7)
+    return (flat(outline, FILM, .18) + clipped(outline, at(0, 0, streaks, 32) + puckers)
             + inner_edge(outline, "#fff", 5, .55) + line(outline, "#7fbfe3", 3.4, .7) + line(outline, "#fff", 1.8, .95))
 
 
 @picture("cr2_plastic.png", 440, 460)
 def film_on_bowl():
     rng = random.Random(4)
-    hem = rounded([polar(rng.uniform(208, 217) if i % 2 else rng.uniform(201, 205), i * 6) for i in range(60)])
-    return at(0, -8, cling_film(400, 400, hem, 4)) + at(0, -14, flat(swoosh(170, 190, 70, 9), "#fff", .85))
+    hem = [polar(rng.uniform(208, 217) if i % 2 else rng.uniform(201, 205), i * 6) for i in range(60)]
+    return at(0, -8, cling_film(hem, 4)) + at(0, -14, flat(swoosh(170, 190, 70, 9), "#fff", .85))
 
 
 @picture("cr2_plastic_roll.png", 150, 470)

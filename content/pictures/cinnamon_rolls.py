@@ -15,7 +15,7 @@ from kit.vessels import baking_tray
 from .cinnamon_mixes import CINNAMON, FROSTING, cling_film
 
 RAW_SHADE, GOLDEN, TOASTED, CRUMB, CRUST_EDGE = "#e3b36e", "#f5ad42", "#cf701e", "#ffe2a0", "#96480f"
-GOO, MELTED, ICING, ICING_SHADE, TIN = "#6e2a0a", "#ffd83d", "#fff6e2", "#f0d3a2", "#a995f0"
+GOO, MELTED, ICING, ICING_SHADE, TIN = "#6e2a0a", "#ffd83d", "#fff8e8", "#f0d3a2", "#a995f0"
 
 TRAY, ROLL = (460, 300), (140, 140)
 PLACES = [local(*TRAY, x, y) for x, y in ((108, 218), (232, 218), (354, 218), (169, 106), (300, 106))]
@@ -146,9 +146,9 @@ def tray():
 def film_on_tray():
     rng = random.Random(2)
     corners = [(-226, -146), (226, -146), (226, 146), (-226, 146)]
-    hem = polygon([(ax + (bx - ax) * i / 14 + rng.uniform(-3, 3), ay + (by - ay) * i / 14 + rng.uniform(-3, 3))
-                   for (ax, ay), (bx, by) in zip(corners, corners[1:] + corners[:1]) for i in range(1, 14)])
-    return at(0, -8, cling_film(470, 310, hem, 2))
+    hem = [(ax + (bx - ax) * i / 12 + rng.uniform(-4, 4), ay + (by - ay) * i / 12 + rng.uniform(-4, 4))
+           for (ax, ay), (bx, by) in zip(corners, corners[1:] + corners[:1]) for i in range(12)]
+    return at(0, -8, cling_film(hem, 2))
 
 
 for number in range(1, 6):
@@ -195,7 +195,8 @@ def icing(shapes, thickness):
         + '<feComposite in="lit" in2="coat" operator="in" result="top"/>'
         + f'<feOffset in="heights" dx="{t * .4}" dy="{t * .8}" result="dropped"/>' + level("dropped", "cast", .45, 1.6)
         + f'<feOffset in="heights" dx="{-t * .5}" dy="{-t * .6}" result="crest"/>' + level("crest", "wet", .86, 9)
-        + '<feComposite in="wet" in2="top" operator="in" result="shine"/>'
+        + f'<feOffset in="wet" dx="{t * .5}" dy="{t * .9}"/><feComposite in="wet" operator="out"/>'
+        + '<feComposite in2="top" operator="in" result="shine"/>'
         + "".join(colour(*layer) for layer in layers)
         + "<feMerge>" + "".join(f'<feMergeNode in="{name}Paint"/>' for name, *_ in layers) + "</feMerge>"))
 
@@ -203,8 +204,7 @@ def icing(shapes, thickness):
 def poured(coil):
     """Where icing lies on a roll: it winds out along the crest, spreads at the front and runs down the side."""
     rng = random.Random(coil.seed)
-    r, front = coil.r, coil.last_turn_at(135)
-    end = front if front > coil.TURNS - .6 else coil.TURNS - .08
+    r = coil.r
 
     def drops(points, size):
         return "".join(flat(disc(r * size(i / (len(points) - 1)), *point), "#000") for i, point in enumerate(points))
@@ -213,12 +213,13 @@ def poured(coil):
         x, y = polar(r * .88, angle)
         return coil.x + x, coil.y + y * coil.squash
 
-    rope = drops(coil.run(.55, end, coil.to_ridge), lambda share: .052 + .014 * math.sin(share * 31 + coil.seed))
+    crest = coil.run(.55, max(coil.last_turn_at(120), coil.TURNS - .9), coil.to_ridge)
+    rope = line(polyline(crest), "#000", r * .098) + drops(crest, lambda share: .05 + .016 * math.sin(share * 31 + coil.seed))
     skirt = drops([on_lip(angle) for angle in range(18, 152, 3)], lambda share: .04 + .075 * math.sin(math.pi * share))
     for i, reach in enumerate(rng.sample((.3, .5, .78), 3)):
-        (x, y), length = on_lip(54 + i * 33 + rng.uniform(-6, 6)), r * .08 + coil.height * reach
-        skirt += drops([(x, y + length * step / 16) for step in range(17)],
-                       lambda share: .05 + .09 * (1 - share) ** 3 + .025 * share ** 4)
+        (x, y), length = on_lip(54 + i * 33 + rng.uniform(-6, 6)), r * .04 + coil.height * reach
+        skirt += drops([(x, y + r * .05 + length * step / 16) for step in range(17)],
+                       lambda share: .05 + .07 * (1 - share) ** 3 + .025 * share ** 4)
     return rope + skirt
 
 
@@ -292,7 +293,7 @@ def served():
 
     garnish = (at(-170, 92, cinnamon_stick(), 52) + at(-166, 104, cinnamon_stick(), 26)
                + at(186, 88, strawberry(), -50) + at(142, 122, strawberry(), 20))
-    return (row(82, (3, -84, -122), (2, 86, -120)) + row(90, (1, -150, -42), (6, 152, -40)) + row(118, (5, 0, 30))
+    return (row(82, (7, -84, -122), (2, 86, -120)) + row(90, (1, -150, -42), (6, 152, -40)) + row(118, (5, 0, 30))
             + shadowed(garnish, 2, 4, 2.5, .45))
 
 

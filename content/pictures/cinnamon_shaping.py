@@ -140,10 +140,10 @@ JOINTS = (260, *(round(cut - BULGE * .7) for cut in CUTS), -260)
 def piece(right, left):
     """One fifth of the log, in its place. Its cut face hides under its left neighbour until they are parted."""
     r = LOG_RADIUS
-    tall = f"M{left} -65H{right + .5}V{-r}a{BULGE} {r} 0 0 1 0 {2 * r}V65H{left}Z"
+    tall = f"M{left} -65H{right + .3}V{-r}a{BULGE} {r} 0 0 1 0 {2 * r}V65H{left}Z"
     ground = clipped(box(left, r, right - left, 20), soft(box(-LOG_END - 6, 0, 2 * LOG_END + 22, r + 7, 22), SHADOW, .42, 3.5))
-    gap = line(f"M0 {-r}a{BULGE} {r} 0 0 1 0 {2 * r}", "#6e2c0c", 5)
-    face = at(left - .4, 0, clipped(oval(0, 0, BULGE, r - 1), log_end(r) + gap))
+    gap = line(f"M0 {-r}a{BULGE} {r} 0 0 1 0 {2 * r}", "#57200a", 5)
+    face = at(left, 0, clipped(oval(0, 0, BULGE, r - .7), log_end(r) + gap))
     return ground + clipped(tall, log(-LOG_END, LOG_END, r)) + (face if left > -LOG_END else "")
 
 
