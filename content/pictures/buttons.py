@@ -1,6 +1,6 @@
 """The round buttons. Each is an icon that a child can read without a word."""
 from catalog import picture
-from kit.shading import shadowed, tone
+from kit.shading import tone
 from kit.shapes import arc, box, disc, star
 from kit.signs import (GREEN, ORANGE, PINK, RED, SKY, SUNNY, TEAL, VIOLET, glyph, heart, plump_star, round_button,
                        twinkle)
@@ -32,6 +32,10 @@ def smile(colour):
     return flat(disc(2.2, -5.5, -2) + disc(2.2, 5.5, -2), colour) + line("M-4.5 4Q0 9 4.5 4", colour, 2.2)
 
 
+def smiling_star():
+    return plump_star(27) + at(0, 1, smile("#8a4a12"))
+
+
 def keyhole(colour):
     return flat(disc(5.5, 0, -4), colour) + flat("M-2 -2H2L4.5 10H-4.5Z", colour)
 
@@ -49,6 +53,7 @@ button("BT_camera.png", GREEN, "M-17 -12H-11L-7 -18H7L11 -12H17Q22 -12 22 -7V11Q
        "Q-22 -12 -17 -12Z", detail=lens())
 button("BT_info.png", TEAL, disc(4, 0, -17), "M-5 -3H0V16M-7 17H7", 7.5)
 button("BT_Share.png", SKY, "M3 -19L23 -3L3 13V4Q-12 3 -21 17Q-21 -9 3 -10Z")
+button("BT_Splash_Rateus.png", SKY, detail=smiling_star())
 button("BT_Rate.png", PINK, star(24, .52), detail=at(0, 1, smile(tone(PINK, -.3))))
 
 button("BT_close.png", RED, stroke=CROSS, width=9, size=76)
@@ -57,7 +62,7 @@ button("BT_yes.png", GREEN, stroke="M-17 1L-5 14L18 -13", width=10, size=124)
 button("BT_no.png", RED, stroke=CROSS, width=10, size=124)
 button("BT_Exit_No_now.png", ORANGE, "M-19 -21H3V21H-19Z", "M0 0H24M16 -8L24 0L16 8", 5.5, size=124,
        detail=flat("M-16 -18L-3 -13V23L-16 18Z", "#b4611c") + flat(disc(1.7, -6, 4), SUNNY))
-button("BT_Exit_Rateus.png", VIOLET, size=124, detail=plump_star(27) + at(0, 1, smile("#8a4a12")))
+button("BT_Exit_Rateus.png", VIOLET, size=124, detail=smiling_star())
 
 button("BT_facebook.png", PINK, heart(21), size=104)
 button("BT_twitter.png", ORANGE, "M-12 -17H12Q22 -17 22 -7V2Q22 12 12 12H0L-12 21V12Q-22 12 -22 2V-7Q-22 -17 -12 -17Z",
@@ -71,11 +76,3 @@ button("privacy.png", TEAL, SHIELD, size=88, detail=keyhole(tone(TEAL, -.2)))
 def privacy_glint():
     """Blinks over the privacy button, so it is small."""
     return at(15, -16, twinkle(9, SUNNY) + twinkle(4)) + at(-17, 13, twinkle(5, SUNNY))
-
-
-@picture("BT_Splash_Rateus.png", 104, 104)
-def rate_star():
-    outline = star(39, .55)
-    cheeks = flat(disc(4.5, -16, 8) + disc(4.5, 16, 8), PINK, .7)
-    return (shadowed(line(outline, "#fff", 21), .5, 2.5, 1.4, .5) + plump_star(42) + cheeks
-            + at(0, 1, smile("#8a4a12"), 0, 1.6))

@@ -1,0 +1,101 @@
+"""What is laid over a screen: the popups' cards, the posters, the tasting sign and the photograph's frame."""
+from catalog import picture
+from kit.mascot import nibble, nibble_head, paw, whisk, whisk_head
+from kit.shading import SHADOW, inner_edge, shadowed, sheen, solid, tone
+from kit.shapes import around, box, disc, polar, polygon, rounded, slab
+from kit.signs import (COCOA, CREAM, ORANGE, PINK, SKY, SUNNY, TEAL, VIOLET, banner, headline, heart, plump_star,
+                       twinkle)
+from kit.svg import at, clipped, faded, flat, line, linear, local, radial, words
+
+CARD = 500, 390
+
+
+def panel(left, top, width, height, colour):
+    """Striped cream paper in a stitched, coloured border."""
+    outside, inside = box(left, top, width, height, 44), box(left + 16, top + 16, width - 32, height - 32, 30)
+    stripes = "".join(box(x, top, 18, height) for x in range(left + 8, left + width, 36))
+    return (solid(outside, colour, sheen, 3)
+            + line(box(left + 8, top + 8, width - 16, height - 16, 37), "#fff", 2, .85, "7 7")
+            + flat(inside, CREAM) + clipped(inside, flat(stripes, "#ffeec8", .6))
+            + inner_edge(inside, "#d9a868", 5, .5, 1, 3) + line(inside, tone(colour, -.3), 2))
+
+
+def caption(text, x, y):
+    """For grown-ups, at a point of the card."""
+    return at(*local(*CARD, x, y), words(text, 17, COCOA))
+
+
+def question(text, colour, wistful, answers):
+    """The two cooks look out over a question; the answers' buttons go at (165, 104) and (335, 104)."""
+    cooks = at(-62, -82, nibble_head(wistful), -6, .66) + at(96, -94, whisk_head(wistful), 9, .74)
+    paws = "".join(at(x, -40, paw(), turn, .85) for x, turn in ((-126, -16), (-2, 14)))
+    return shadowed(panel(-242, -172, 484, 356, colour) + shadowed(cooks + at(0, -2, banner(text, 380, 38, colour))
+                                                                 + paws, 1, 3, 2, .25), 0, 4, 2.5, .5) + "".join(
+        caption(answer, x, 32) for answer, x in zip(answers, (165, 335)))
+
+
+picture("Alert_Exit.png", *CARD, lambda: question("Leave this dish?", TEAL, False, ("Leave", "Rate us")))
+picture("Alert_Exit2.png", *CARD, lambda: question("All done cooking?", VIOLET, True, ("Goodbye", "Keep playing")))
+
+
+@picture("social_media_alert.png", *CARD)
+def links():
+    cooks = at(-44, -128, nibble_head(), -6, .42) + at(52, -136, whisk_head(), 9, .48)
+    return (shadowed(panel(-242, -172, 484, 356, SKY)
+                     + shadowed(cooks + at(0, -72, banner("For grown-ups", 310, 32, PINK)), 1, 3, 2, .25), 0, 4, 2.5, .5)
+            + caption("Follow", 125, 113) + caption("Videos", 365, 113) + caption("Privacy", 322, 70))
+
+
+def rays(r, count, colour):
+    step = 360 / count
+    return flat("".join(polygon([(0, 0), polar(r, i * step), polar(r, (i + .5) * step)]) for i in range(count)), colour)
+
+
+def poster(width, height):
+    """Shown only until a downloaded poster takes its place."""
+    inside = slab(width - 48, height - 48, 30)
+    foot = height * .36
+    return (panel(8 - width // 2, 8 - height // 2, width - 16, height - 16, VIOLET)
+            + clipped(inside, flat(inside, radial((0, "#fffbd8"), (1, "#ffd76e"), radius=.7))
+                      + faded(rays(700, 20, "#fff"), .3))
+            + shadowed(at(-130, foot, nibble()) + at(170, foot, whisk())
+                       + at(0, 130 - height / 2, banner("More games to play!", 500, 46, PINK))))
+
+
+picture("web_poster1.png", 920, 690, lambda: poster(920, 690))
+picture("web_posterPortrait.png", 690, 920, lambda: poster(690, 920))
+
+
+@picture("tap_to_eat.png", 340, 340)
+def tasting_sign():
+    rosette = rounded([polar(140 if i % 2 else 120, i * 9) for i in range(40)])
+    face = (line(rosette, "#fff", 10) + solid(rosette, ORANGE, sheen, 2.5)
+            + flat(disc(112), radial((0, "#fffbe0"), (1, "#ffe27a"))) + line(disc(112), "#fff", 4))
+    paws = at(-62, 34, paw(), -14) + at(62, 34, paw(), 14)
+    return shadowed(face + shadowed(at(0, -22, nibble_head(), 0, .8) + at(0, 76, banner("Tap to eat!", 228, 40, PINK))
+                                    + paws, 1, 3, 2, .25), 1, 6, 4)
+
+
+@picture("tap_to_eat1.png", 500, 500)
+def tasting_rays():
+    """Turns behind the sign."""
+    glow = radial((.5, "#fff3a0", .95), (.8, "#ffe45c", .6), (1, "#ffe45c", 0))
+    return (rays(246, 14, glow) + around(plump_star(15), 7, 196) + around(twinkle(12), 7, 186, 180 / 7))
+
+
+def tape(colour):
+    strip = "M-84 -19l5 6l-5 7l5 6l-5 6l5 7l-5 6H84l-5 -6l5 -7l-5 -6l5 -6l-5 -7l5 -6Z"
+    stripes = line("".join(f"M{x} -24l-18 48" for x in range(-76, 110, 22)), "#fff", 7, .55)
+    return shadowed(flat(strip, colour) + clipped(strip, stripes), 1, 2, 1.5, .3)
+
+
+@picture("whiteFrame.png", 1024, 768)
+def photo_frame():
+    """The photograph lies behind it and is just as large, so the border is opaque right into its corners."""
+    outside, window = slab(1024, 768), box(-478, -350, 956, 648, 14)
+    hearts = "".join(at(side * x, 342, flat(heart(11), colour), side * 10, (.85, 1))
+                     for side in (-1, 1) for x, colour in ((290, PINK), (336, SUNNY), (382, TEAL), (428, VIOLET)))
+    corners = at(-432, -314, tape(PINK), -36) + at(432, -314, tape(SUNNY), 36)
+    return (inner_edge(window, SHADOW, 5, .4, 2, 4)
+            + flat(outside + window, linear((0, "#fff"), (1, "#fff3de"), end=(.6, 1))) + line(window, "#e6cda4", 2)
+            + line(box(-494, -366, 988, 732, 12), PINK, 2.5, .6, "9 9") + line(outside, "#d9b580", 5) + hearts + corners)
