@@ -2,11 +2,12 @@
 from .mascot import nibble
 from .shading import SHADOW, shadowed, soft, solid, tone
 from .shapes import disc, oval, slab
-from .signs import GREEN, ORANGE, PINK, RED, TEAL, VIOLET, banner
+from .signs import GREEN, ORANGE, PINK, RED, SKY, TEAL, VIOLET, banner
 from .svg import at, flat, line
+from .vessels import plate
 
 # Any taller, and the button would take the taps meant for the banner below it.
-SIZE = 840, 438
+BUTTON_SIZE = 848, 438
 
 RIBBONS = (PINK, "#b8703c", RED, ORANGE, GREEN, VIOLET, TEAL)
 
@@ -19,9 +20,14 @@ def _place_in_strip(number):
     return flat(slab(208, 26, 13), "#fff") + line(slab(208, 26, 13), "#c9a06a", 1.5) + dots
 
 
+def on_plate(food):
+    """Food on the tasting scene's plate."""
+    return plate(288, SKY, 203 / 288) + food
+
+
 def dish_button(number, name, plated):
     """`plated` is the dish in its plate or bowl, without the napkin, as drawn for the tasting scene's 620 x 460."""
     cook = soft(oval(5, -1, 80, 12), SHADOW, .38, 4) + nibble()
-    return (at(-300, 112, cook, 0, .76) + at(50, -18, plated, 0, .87)
-            + shadowed(at(50, 152, banner(name, max(300, 23 * len(name) + 50), 42, RIBBONS[number - 1]))
-                       + at(50, 199, _place_in_strip(number)), 1, 2.5, 1.6))
+    return (at(-301, 124, cook, 0, .76) + at(60, -18, plated, 0, .87)
+            + shadowed(at(60, 152, banner(name, max(300, 23 * len(name) + 50), 42, RIBBONS[number - 1]))
+                       + at(60, 199, _place_in_strip(number)), 1, 2.5, 1.6))

@@ -5,7 +5,7 @@ from .signs import PINK, RED, SKY, SUNNY, heart, mirrored
 from .svg import at, clipped, flat, line, radial
 
 FUR, FUR_EDGE, MUZZLE, SKIN = "#cdbfdc", "#75609a", "#fff6f4", "#ffb3c1"
-EYE, MOUTH, LINEN_EDGE, WIRE = "#35203c", "#8c2440", "#8f8cc4", "#6682ad"
+EYE, MOUTH, LINEN_EDGE, WIRE = "#35203c", "#8c2440", "#8f8cc4", "#54719f"
 
 
 def _cushion(d, colour, shade, edge, depth=8):
@@ -30,8 +30,8 @@ def _eye():
     return flat(oval(0, 0, 12.5, 16), iris) + flat(disc(5.2, -3.6, -6.4) + disc(2.3, 5, 5), "#fff")
 
 
-def _eyes(apart, brow_colour, wistful):
-    brow = line("M-8 -29Q2 -27 11 -20" if wistful else "M-8 -25Q1 -31 10 -25", brow_colour, 3.2)
+def _eyes(apart, brow_colour):
+    brow = line("M-8 -25Q1 -31 10 -25", brow_colour, 3.2)
     return at(-apart, 0, _eye()) + at(apart, 0, _eye()) + mirrored(at(apart, 0, brow))
 
 
@@ -54,7 +54,7 @@ def chefs_hat():
             + at(0, -17, flat(heart(8.5), PINK)))
 
 
-def nibble_head(wistful=False):
+def nibble_head():
     """Around the origin: 290 across the ears, from the hat at -155 to the chin at 68."""
     lining = radial((0, "#ff93ad"), (.7, SKIN), (1, "#ffc9d2"), centre=(.4, .65), radius=.65)
 
@@ -64,12 +64,11 @@ def nibble_head(wistful=False):
 
     head = "M0 -70C44 -70 68 -42 74 -10C98 22 70 68 0 68S-98 22 -74 -10C-68 -42 -44 -70 0 -70Z"
     muzzle = soft(oval(0, 38, 52, 32) + "".join(oval(x, -8, 19, 20) for x in (-31, 31)), MUZZLE, .85, 4)
-    teeth = flat(box(-8.5, 0, 17, 13, 3), "#fff") + line("M0 2V12", "#d9b8c4", 1.2)
-    mouth = (line("M0 18V30M-15 36Q-7 39 0 30Q7 39 15 36", "#6b2038", 2.8) if wistful
-             else line("M0 18V32", "#6b2038", 2.6) + at(0, 29, _laugh(teeth)))
+    teeth = flat(box(-7.5, 0, 15, 11.5, 3.5), "#fff") + line("M0 2V11", "#d9b8c4", 1.2)
+    mouth = line("M0 18V32", "#6b2038", 2.6) + at(0, 29, _laugh(teeth))
     nose = solid("M-12 10Q0 3 12 10Q12 21 0 24Q-12 21 -12 10Z", PINK, edge=2) + flat(oval(-3, 10.5, 4.5, 2), "#fff", .85)
     whiskers = mirrored(line("M58 20Q84 10 108 13M60 29Q86 27 108 35M57 38Q78 42 96 54", FUR_EDGE, 2))
-    return (ear(-1) + ear(1) + _fur(head, 12) + muzzle + _cheeks(52, 24) + at(0, -7, _eyes(31, FUR_EDGE, wistful))
+    return (ear(-1) + ear(1) + _fur(head, 12) + muzzle + _cheeks(52, 24) + at(0, -7, _eyes(31, FUR_EDGE))
             + mouth + nose + whiskers + at(4, -52, chefs_hat(), 5))
 
 
@@ -85,7 +84,7 @@ def _wooden_spoon():
             + flat(oval(0, -89, 11, 18), tone(wood, -.18), .7))
 
 
-def nibble(wistful=False):
+def nibble():
     """Waves towards the right, with a wooden spoon in the other paw."""
     tail = _limb("M-40 -44C-90 -14 -140 -30 -132 -68C-126 -90 -100 -84 -106 -66", SKIN, "#c96a88", 6.5)
     feet = mirrored(solid(oval(34, -11, 29, 13), SKIN, sheen, 2.6) + line("M46 -9l3 8M55 -12l3 7", "#c96a88", 2))
@@ -100,7 +99,7 @@ def nibble(wistful=False):
     holding = (_limb("M-44 -140Q-66 -112 -94 -120", "#fff", LINEN_EDGE, 25) + at(-108, -122, _wooden_spoon(), -20, .92)
                + solid(oval(-107, -121, 15, 14), SKIN, edge=2.5))
     return (tail + feet + waving + holding + _linen(coat, 11) + solid(apron, SKY, edge=2.6)
-            + clipped(apron, flat(spots, "#fff", .85)) + pocket + scarf + at(0, -232, nibble_head(wistful), -5))
+            + clipped(apron, flat(spots, "#fff", .85)) + pocket + scarf + at(0, -232, nibble_head(), -5))
 
 
 def _balloon(half_width):
@@ -110,7 +109,7 @@ def _balloon(half_width):
             f"S{k} -76 {k} -28C{k} 30 {k * .35:.1f} 62 {k * .16:.1f} 108")
 
 
-def whisk_head(wistful=False):
+def whisk_head():
     """A balloon of wires, 170 wide, that holds a smiling dollop of cream."""
     def wires(*widths):
         loops = "".join(_balloon(width) for width in widths)
@@ -118,13 +117,13 @@ def whisk_head(wistful=False):
 
     cream = ("M-52 26C-78 16 -76 -20 -56 -28C-60 -50 -38 -60 -20 -60C-4 -62 6 -68 8 -80C26 -74 32 -64 30 -56"
              "C50 -56 62 -42 57 -28C78 -18 76 16 52 26C46 62 -46 62 -52 26Z")
-    mouth = line("M-11 22Q0 30 11 22", "#6b2038", 3) if wistful else at(0, 14, _laugh(), 0, .9)
+    mouth = at(0, 14, _laugh(), 0, .9)
     return (flat(_balloon(82) + "Z", "#eaf8ff", .45) + wires(13, 38, 62, 84)
             + _cushion(cream, "#fffbee", "#f5d49c", "#c9975a", 9) + line("M30 -56Q20 -48 2 -50", "#e8c48c", 2.6)
-            + _cheeks(45, 13) + at(0, -8, _eyes(26, "#a8703a", wistful), 0, .94) + mouth)
+            + _cheeks(45, 13) + at(0, -8, _eyes(26, "#a8703a"), 0, .94) + mouth)
 
 
-def whisk(wistful=False):
+def whisk():
     """Waves towards the left."""
     limb, limb_edge = "#d5e1f0", WIRE
     shoe = solid("M6 -4Q4 -24 22 -24Q34 -24 42 -19Q62 -16 58 -2Q30 3 6 -4Z", SUNNY, edge=2.6)
@@ -138,4 +137,4 @@ def whisk(wistful=False):
     collar = solid(box(-24, -194, 48, 24, 7), "#b4c2d2", barrel, 2.6)
     return (legs + arms + at(-95, -190, _linen(mitt, 4), -24) + flat(handle, barrel(PINK)) + clipped(handle, stripes)
             + inner_edge(handle, "#b02a55", 6, .35, -4, -3) + line(handle, tone(PINK, -.42), 3)
-            + _linen(disc(13, 41, -94), 3) + at(4, -294, whisk_head(wistful), 3) + collar + at(0, -168, bow, -4))
+            + _linen(disc(13, 41, -94), 3) + at(4, -294, whisk_head(), 3) + collar + at(0, -168, bow, -4))

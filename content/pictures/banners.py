@@ -6,7 +6,7 @@ from kit.signs import CREAM, ORANGE, PINK, RED, SKY, SUNNY, VIOLET, glyph, headl
 from kit.svg import at, clipped, flat, line, linear, words
 
 PANEL, TRIM, INK = "#6fcfc3", "#e3a562", "#3d2a4a"
-CARD = box(-358, -36, 716, 78, 20)
+CARD = box(-358, -36, 716, 77, 20)
 
 
 def bar(width):
@@ -37,7 +37,7 @@ def get_it():
 
 def advert(name, motto, colour, sky, scenery):
     """A card with its hero on the left and its name in the middle; the right is kept quiet for the button."""
-    return (shadowed(line(CARD, CREAM, 5), 0, 1, .8, .35) + flat(CARD, linear((0, sky[0]), (1, sky[1])))
+    return (shadowed(line(CARD, CREAM, 4), 0, .5, .5, .5) + flat(CARD, linear((0, sky[0]), (1, sky[1])))
             + clipped(CARD, scenery) + line(CARD, CREAM, 3)
             + at(0, 5, headline(name, 36, colour)) + at(0, 30, words(motto, 15, "#fff", colour, edge_width=4)))
 

@@ -58,11 +58,11 @@ button("BT_Rate.png", PINK, star(24, .52), detail=at(0, 1, smile(tone(PINK, -.3)
 
 button("BT_close.png", RED, stroke=CROSS, width=9, size=76)
 button("web_close.png", VIOLET, stroke=CROSS, width=9, size=72)
-button("BT_yes.png", GREEN, stroke="M-17 1L-5 14L18 -13", width=10, size=124)
-button("BT_no.png", RED, stroke=CROSS, width=10, size=124)
-button("BT_Exit_No_now.png", ORANGE, "M-19 -21H3V21H-19Z", "M0 0H24M16 -8L24 0L16 8", 5.5, size=124,
+button("BT_yes.png", GREEN, stroke="M-17 1L-5 14L18 -13", width=10, size=114)
+button("BT_no.png", RED, stroke=CROSS, width=10, size=114)
+button("BT_Exit_No_now.png", ORANGE, "M-19 -21H3V21H-19Z", "M0 0H24M16 -8L24 0L16 8", 5.5, size=114,
        detail=flat("M-16 -18L-3 -13V23L-16 18Z", "#b4611c") + flat(disc(1.7, -6, 4), SUNNY))
-button("BT_Exit_Rateus.png", VIOLET, size=124, detail=smiling_star())
+button("BT_Exit_Rateus.png", VIOLET, size=114, detail=smiling_star())
 
 button("BT_facebook.png", PINK, heart(21), size=104)
 button("BT_twitter.png", ORANGE, "M-12 -17H12Q22 -17 22 -7V2Q22 12 12 12H0L-12 21V12Q-22 12 -22 2V-7Q-22 -17 -12 -17Z",

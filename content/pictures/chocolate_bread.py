@@ -5,6 +5,7 @@ from functools import partial
 
 from catalog import picture
 from kit import food, pieces
+from kit.dish_button import BUTTON_SIZE, dish_button, on_plate
 from kit.food import mottled, plump, roughened, stirred, swoosh
 from kit.pieces import chocolate_chip, cooked, one, pile, sized, strewn, zucchini_shred
 from kit.shading import blend, inner_edge, shadowed, soft, tone
@@ -255,3 +256,6 @@ def served():
 
 
 picture("eat_plate_food2.png", 620, 460, served)
+
+
+picture("BT_selection2.png", *BUTTON_SIZE, lambda: dish_button(2, "Chocolate Bread", on_plate(served())))

@@ -95,7 +95,6 @@ def napkin():
 picture("eat_plate.png", 620, 460, lambda: napkin() + vessels.plate(288, SKY, 203 / 288))
 
 
-@picture("eat_bowl.png", 620, 460)
 def pasta_bowl():
     """Its opening is 480 x 300, 25 above the centre."""
     blue, shade = tone(SKY, .1), "#5d9cc9"
@@ -111,7 +110,10 @@ def pasta_bowl():
            + inner_edge(opening, shade, 16, .5, 10, 26) + blurred(line(disc(130, 0, 80), shade, 6, .25), 3)
            + line(opening, tone(SKY, -.25), 2.5) + line(disc(278), tone(SKY, -.42), 4)
            + line(arc(271, 198, 250) + arc(271, 254, 258), "#fff", 4.5, .85))
-    return napkin() + soft(oval(10, 128, 236, 84), "#5a2a0c", .36, 6) + foot + side + at(0, -25, top, 0, (1, .625))
+    return soft(oval(10, 128, 236, 84), "#5a2a0c", .36, 6) + foot + side + at(0, -25, top, 0, (1, .625))
+
+
+picture("eat_bowl.png", 620, 460, lambda: napkin() + pasta_bowl())
 
 
 @picture("eating.png", 170, 170)

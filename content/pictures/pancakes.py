@@ -4,6 +4,7 @@ from functools import partial
 
 from catalog import picture
 from kit import food, pieces
+from kit.dish_button import BUTTON_SIZE, dish_button, on_plate
 from kit.food import mottled, plump, stirred, swoosh
 from kit.pieces import blueberry, butter, chocolate_chip, cooked, one, pile, sized
 from kit.shading import inner_edge, shadowed, soft, tone
@@ -212,3 +213,6 @@ def served():
 
 
 picture("eat_plate_food1.png", 620, 460, served)
+
+
+picture("BT_selection1.png", *BUTTON_SIZE, lambda: dish_button(1, "Pancakes", on_plate(served())))

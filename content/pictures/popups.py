@@ -6,6 +6,7 @@ from kit.shapes import around, box, disc, polar, polygon, rounded, slab
 from kit.signs import (COCOA, CREAM, ORANGE, PINK, SKY, SUNNY, TEAL, VIOLET, banner, headline, heart, plump_star,
                        twinkle)
 from kit.svg import at, clipped, faded, flat, line, linear, local, radial, words
+from pictures.hands import hand, tap_ring
 
 CARD = 500, 390
 
@@ -25,25 +26,27 @@ def caption(text, x, y):
     return at(*local(*CARD, x, y), words(text, 17, COCOA))
 
 
-def question(text, colour, wistful, answers):
+def card(colour, heading):
+    return shadowed(panel(-242, -172, 484, 356, colour) + shadowed(heading, 1, 3, 2, .25), 0, 4, 2, .5)
+
+
+def question(text, colour, left_answer, right_answer):
     """The two cooks look out over a question; the answers' buttons go at (165, 104) and (335, 104)."""
-    cooks = at(-62, -82, nibble_head(wistful), -6, .66) + at(96, -94, whisk_head(wistful), 9, .74)
-    paws = "".join(at(x, -40, paw(), turn, .85) for x, turn in ((-126, -16), (-2, 14)))
-    return shadowed(panel(-242, -172, 484, 356, colour) + shadowed(cooks + at(0, -2, banner(text, 380, 38, colour))
-                                                                 + paws, 1, 3, 2, .25), 0, 4, 2.5, .5) + "".join(
-        caption(answer, x, 32) for answer, x in zip(answers, (165, 335)))
+    cooks = at(-66, -82, nibble_head(), -6, .66) + at(98, -98, whisk_head(), 9, .72)
+    paws = at(-130, -38, paw(), -16, .85) + at(-4, -40, paw(), 14, .85)
+    ribbon = at(0, -2, banner(text, 356, 36, PINK))
+    return (card(colour, clipped(box(-250, -195, 500, 195), cooks) + ribbon + paws)
+            + caption(left_answer, 165, 35) + caption(right_answer, 335, 35))
 
 
-picture("Alert_Exit.png", *CARD, lambda: question("Leave this dish?", TEAL, False, ("Leave", "Rate us")))
-picture("Alert_Exit2.png", *CARD, lambda: question("All done cooking?", VIOLET, True, ("Goodbye", "Keep playing")))
+picture("Alert_Exit.png", *CARD, lambda: question("Leave this dish?", TEAL, "Leave", "Rate us"))
+picture("Alert_Exit2.png", *CARD, lambda: question("All done cooking?", VIOLET, "Goodbye", "Keep playing"))
 
 
 @picture("social_media_alert.png", *CARD)
 def links():
-    cooks = at(-44, -128, nibble_head(), -6, .42) + at(52, -136, whisk_head(), 9, .48)
-    return (shadowed(panel(-242, -172, 484, 356, SKY)
-                     + shadowed(cooks + at(0, -72, banner("For grown-ups", 310, 32, PINK)), 1, 3, 2, .25), 0, 4, 2.5, .5)
-            + caption("Follow", 125, 113) + caption("Videos", 365, 113) + caption("Privacy", 322, 70))
+    cooks = at(-44, -124, nibble_head(), -6, .42) + at(56, -134, whisk_head(), 9, .48)
+    return card(SKY, cooks + at(0, -68, banner("For grown-ups", 310, 32, PINK))) + caption("Privacy", 322, 70)
 
 
 def rays(r, count, colour):
@@ -66,21 +69,22 @@ picture("web_poster1.png", 920, 690, lambda: poster(920, 690))
 picture("web_posterPortrait.png", 690, 920, lambda: poster(690, 920))
 
 
-@picture("tap_to_eat.png", 340, 340)
+@picture("tap_to_eat.png", 320, 320)
 def tasting_sign():
-    rosette = rounded([polar(140 if i % 2 else 120, i * 9) for i in range(40)])
+    rosette = rounded([polar(150 if i % 2 else 130, i * 9) for i in range(40)])
     face = (line(rosette, "#fff", 10) + solid(rosette, ORANGE, sheen, 2.5)
-            + flat(disc(112), radial((0, "#fffbe0"), (1, "#ffe27a"))) + line(disc(112), "#fff", 4))
-    paws = at(-62, 34, paw(), -14) + at(62, 34, paw(), 14)
-    return shadowed(face + shadowed(at(0, -22, nibble_head(), 0, .8) + at(0, 76, banner("Tap to eat!", 228, 40, PINK))
-                                    + paws, 1, 3, 2, .25), 1, 6, 4)
+            + flat(disc(122), radial((0, "#fffbe0"), (1, "#ffe27a"))) + line(disc(122), "#fff", 4))
+    paws = at(-66, 28, paw(), -14, .9) + at(66, 28, paw(), 14, .9)
+    invitation = at(0, -22, nibble_head(), 0, .72) + at(0, 72, banner("Tap to eat!", 236, 40, PINK)) + paws
+    tap = at(34, 114, tap_ring(13) + at(0, 0, hand(), -62, .66))
+    return at(0, 0, shadowed(face + shadowed(invitation + tap, 1, 3, 2, .25), 1, 6, 4), 0, .82)
 
 
-@picture("tap_to_eat1.png", 500, 500)
+@picture("tap_to_eat1.png", 410, 410)
 def tasting_rays():
     """Turns behind the sign."""
-    glow = radial((.5, "#fff3a0", .95), (.8, "#ffe45c", .6), (1, "#ffe45c", 0))
-    return (rays(246, 14, glow) + around(plump_star(15), 7, 196) + around(twinkle(12), 7, 186, 180 / 7))
+    glow = radial((.55, "#fff", .95), (.8, "#fffbd8", .55), (1, "#fffbd8", 0))
+    return rays(200, 14, glow) + around(plump_star(15), 7, 172) + around(twinkle(12), 7, 164, 180 / 7)
 
 
 def tape(colour):

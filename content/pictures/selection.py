@@ -6,6 +6,7 @@ from kit.shop import awning
 from kit.signs import CREAM, ORANGE, SUNNY, TEAL, headline, mirrored
 from kit.svg import at, flat, line, linear
 from pictures import room
+from pictures.hands import hand
 
 RUNNER = "#ffe9a8"
 
@@ -24,21 +25,23 @@ def runner(top, height):
 def counter():
     """Also the end screen's background."""
     stripes = "".join(box(x, -384, 24, 300) for x in range(-500, 512, 48))
-    wall = flat(room.band(-384, 300), "#ffe9ec") + flat(stripes, "#ffd3dc") + room.tiles(-138, 4)
-    table = room.planks(-60, [44, 54, 66, 80, 94, 108], room.HONEY, 9) + room.shade_below(-60, 36, .28)
-    return wall + table + runner(10, 210) + room.daylight(room.HEIGHT)
+    wall = flat(room.band(-384, 300), "#ffe9ec") + flat(stripes, "#ffd3dc") + room.tiles(-210, 3)
+    table = room.planks(-150, [44, 54, 64, 74, 86, 100, 114], room.HONEY, 9) + room.shade_below(-150, 36, .28)
+    return wall + table + runner(-50, 270) + room.daylight(room.HEIGHT)
 
 
 def signpost():
-    """Points both ways. It is drawn narrow, because most screens stretch it."""
-    board = "M-250 -34H250V-52L320 0L250 52V34H-250V52L-320 0L-250 -52Z"
-    cords = mirrored(line("M170 -110V-30", "#b98550", 3.5))
-    chevrons = mirrored(line("M258 -14L276 0L258 14M280 -9L292 0L280 9", "#fff", 6))
+    """Points both ways, with a hand that slides along it. The hand is narrow, because most screens stretch it."""
+    board = "M-200 -32H200V-50L262 0L200 50V32H-200V50L-262 0L-200 -50Z"
+    cords = mirrored(line("M140 -110V-30", "#b98550", 3.5))
+    chevrons = mirrored(line("M212 -15L230 0L212 15", "#fff", 6))
+    trail = flat("M84 -25L192 -15L84 -3a10 11 0 0 1 0 -22Z", linear((0, "#fff"), (1, "#fff", .25), end=(1, 0)))
+    swipe = trail + at(86, -16, at(0, 0, hand(), -14), 0, (.52, .64))
     return (cords + line(board, "#fff", 17) + line(board, tone(ORANGE, -.3), 9)
             + flat(board, linear((0, SUNNY), (1, ORANGE))) + line(board, SUNNY, 3) + chevrons
-            + at(0, 12, headline("Slide to pick a dish!", 42, tone(ORANGE, -.4))))
+            + at(-78, 11, headline("Pick a dish!", 40, tone(ORANGE, -.4))) + swipe)
 
 
 @picture("BG_selection1.png", room.WIDTH, 506)
 def shop_window():
-    return shadowed(at(0, -94, signpost(), 0, (.86, 1)), 2, 6, 4, .28) + awning(-253, 44, TEAL)
+    return shadowed(at(0, -102, signpost()), 2, 6, 4, .28) + awning(-253, 44, TEAL)

@@ -6,7 +6,7 @@ from kit import food, pieces
 from kit.cloth import gingham
 from kit.mascot import chefs_hat, nibble, whisk
 from kit.shading import SHADOW, barrel, inner_edge, shadowed, sheen, soft, solid, tone
-from kit.shapes import arc, blob, disc, oval, polar, polygon, rounded, slab
+from kit.shapes import arc, disc, oval, polar, polygon, rounded, slab
 from kit.shop import awning
 from kit.signs import COCOA, CREAM, GREEN, PINK, SKY, SUNNY, VIOLET, display, puffed, sweet, twinkle
 from kit.svg import at, clipped, define, filtered, flat, line, linear, local, radial
@@ -16,11 +16,11 @@ LOGO, PLAY = (720, 370), (186, 200)
 BISCUIT = "#f3b860"
 
 # Each letter of the logo: its character, where it stands, its tilt and its colour.
-LETTERS = (("W", -196, -10, -7, PINK), ("h", -85, -19, -3, PINK), ("i", -21, -23, -1, PINK), ("s", 37, -22, 2, PINK),
+LETTERS = (("W", -201, -10, -7, PINK), ("h", -85, -19, -3, PINK), ("i", -21, -23, -1, PINK), ("s", 37, -22, 2, PINK),
            ("k", 116, -19, 4, PINK), ("N", -184, 124, -5, SKY), ("i", -107, 119, -3, SKY), ("b", -37, 116, -1, SKY),
            ("b", 53, 116, 2, SKY), ("l", 121, 118, 3, SKY), ("e", 183, 122, 6, SKY))
 LETTER_SIZE = 160
-BETWEEN_LINES = "M-226 -30L-190 -70L110 -60L200 -46L220 -10Q196 20 200 60L100 100H-200L-226 40Q-212 4 -226 -30Z"
+BETWEEN_LINES = "M-226 -30L-190 -70L110 -60L200 -46L220 -10Q196 20 200 60L100 80H-200L-226 40Q-212 4 -226 -30Z"
 
 
 @picture("splash_bg.png", room.WIDTH, room.HEIGHT)
@@ -82,8 +82,9 @@ def logo():
 
     sticker = edge("#fff", 46) + at(0, 11, edge("#fff", 46))
     chocolate = at(0, 11, edge(tone(COCOA, -.3), 24)) + edge(COCOA, 24)
-    crumbs = "".join(at(x, y, solid(blob(r, x, .3, 6), SKY, edge=2)) for x, y, r in ((264, 58, 7), (280, 78, 5.5),
-                                                                                     (268, 96, 4.5)))
+    crumb = "M-7 -4L1 -7L7 -1L4 6L-5 5Z"
+    crumbs = "".join(at(x, y, solid(crumb, COCOA, edge=1.5), x * 9, size)
+                     for x, y, size in ((262, 52, 1.1), (278, 70, .8), (267, 88, .65)))
     scatter = sprinkles(((-130, 6), (-72, 0), (-8, 4), (8, 26), (84, 2), (86, 28), (156, 12), (180, 22)), 3)
     return at(-6, 4, shadowed(sticker + chocolate + scatter + glazed(bitten(lettering(iced), 13))
                               + at(-236, -92, chefs_hat(), -24, .78) + crumbs, 2, 6, 4, .36))
@@ -106,7 +107,7 @@ def on_table(svg, x, y, half_width, scale=1):
     return at(x, y, soft(oval(5, -1, half_width, half_width * .15), SHADOW, .38, 4) + svg, 0, scale)
 
 
-picture("splash_item1.png", 280, 440, lambda: on_table(whisk(), 22, 108, 66, .8))
+picture("splash_item1.png", 260, 450, lambda: on_table(whisk(), 30, 108, 66, .8))
 picture("splash_item4.png", 320, 480, lambda: on_table(nibble(), 8, 84, 80, .79))
 
 
@@ -160,16 +161,16 @@ def treats():
     berries = "".join(pieces.one(pieces.blueberry, x, y, .8, x) for x, y in ((-150, -42), (-66, -22), (70, -21), (88, -26)))
     baking = (at(-96, -38, donut("#8a4a2a"), -5) + at(98, -40, donut("#b694ff"), 5) + at(0, -18, donut("#ff8fab"), 0, 1.12))
     berries += at(146, -44, strawberry(), 24, .9) + at(-104, -32, strawberry(), -18, .85)
-    return at(6, 128, shadowed(platter(186, SKY), 3, 6, 3) + shadowed(baking + berries, 2, 3, 2))
+    return at(0, 130, shadowed(platter(186, SKY), 3, 6, 3) + shadowed(baking + berries, 2, 3, 2))
 
 
 @picture("play.png", *PLAY)
 def play_biscuit():
     """A fluted biscuit with green icing."""
-    flutes = rounded([polar(93 if i % 2 else 79, i * 10) for i in range(36)])
+    flutes = rounded([polar(91 if i % 2 else 79, i * 10) for i in range(36)])
     icing = disc(69)
     holes = flat("".join(disc(2, *polar(77, 10 + i * 20)) for i in range(18)), tone(BISCUIT, -.35))
-    return (shadowed(line(flutes, "#fff", 7) + food.baked(flutes, BISCUIT, 6), 0, 4, 1.6, .45) + holes
+    return (shadowed(line(flutes, "#fff", 7) + food.baked(flutes, BISCUIT, 6), 0, 3, 1.4, .45) + holes
             + flat(icing, sweet(GREEN)) + inner_edge(icing, tone(GREEN, -.4), 5, .5)
             + flat(oval(-5, -33, 47, 30), linear((0, "#fff", .6), (1, "#fff", .04)))
             + line(icing, tone(GREEN, -.4), 3) + line(arc(59, 200, 238) + arc(59, 246, 249), "#fff", 5.5, .9))
