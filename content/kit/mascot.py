@@ -66,7 +66,8 @@ def nibble_head():
     muzzle = soft(oval(0, 38, 52, 32) + "".join(oval(x, -8, 19, 20) for x in (-31, 31)), MUZZLE, .85, 4)
     teeth = flat(box(-7.5, 0, 15, 11.5, 3.5), "#fff") + line("M0 2V11", "#d9b8c4", 1.2)
     mouth = line("M0 18V32", "#6b2038", 2.6) + at(0, 29, _laugh(teeth))
-    nose = solid("M-12 10Q0 3 12 10Q12 21 0 24Q-12 21 -12 10Z", PINK, edge=2) + flat(oval(-3, 10.5, 4.5, 2), "#fff", .85)
+    nose = solid("M-12 10Q0 3 12 10Q12 21 0 24Q-12 21 -12 10Z", PINK, edge=2)
+    nose += flat(oval(-3, 10.5, 4.5, 2), "#fff", .85)
     whiskers = mirrored(line("M58 20Q84 10 108 13M60 29Q86 27 108 35M57 38Q78 42 96 54", FUR_EDGE, 2))
     return (ear(-1) + ear(1) + _fur(head, 12) + muzzle + _cheeks(52, 24) + at(0, -7, _eyes(31, FUR_EDGE))
             + mouth + nose + whiskers + at(4, -52, chefs_hat(), 5))
@@ -132,8 +133,8 @@ def whisk():
     mitt = "M-12 12C-24 -6 -18 -26 -3 -26C8 -26 12 -16 11 -8C22 -16 28 -4 14 10Q2 18 -12 12Z"
     handle = "M-22 -176C-26 -140 -36 -110 -34 -80C-32 -42 32 -42 34 -80C36 -110 26 -140 22 -176Z"
     stripes = line("".join(f"M-40 {y}Q0 {y + 12} 40 {y - 12}" for y in (-128, -102, -76)), "#fff", 9, .9)
-    bow = (mirrored(solid("M0 0L30 -16Q38 0 30 16Z", SKY, edge=2.6) + flat(disc(2.4, 24, -5) + disc(2.4, 22, 6), "#fff"))
-           + solid(disc(8), SKY, edge=2.6))
+    wing = solid("M0 0L30 -16Q38 0 30 16Z", SKY, edge=2.6) + flat(disc(2.4, 24, -5) + disc(2.4, 22, 6), "#fff")
+    bow = mirrored(wing) + solid(disc(8), SKY, edge=2.6)
     collar = solid(box(-24, -194, 48, 24, 7), "#b4c2d2", barrel, 2.6)
     return (legs + arms + at(-95, -190, _linen(mitt, 4), -24) + flat(handle, barrel(PINK)) + clipped(handle, stripes)
             + inner_edge(handle, "#b02a55", 6, .35, -4, -3) + line(handle, tone(PINK, -.42), 3)

@@ -3,7 +3,7 @@ from catalog import picture
 from kit.mascot import nibble, nibble_head, paw, whisk, whisk_head
 from kit.shading import SHADOW, inner_edge, shadowed, sheen, solid, tone
 from kit.shapes import around, box, disc, polar, polygon, rounded, slab
-from kit.signs import (COCOA, CREAM, ORANGE, PINK, SKY, SUNNY, TEAL, VIOLET, banner, headline, heart, plump_star,
+from kit.signs import (COCOA, CREAM, ORANGE, PINK, SKY, SUNNY, TEAL, VIOLET, banner, heart, plump_star,
                        twinkle)
 from kit.svg import at, clipped, faded, flat, line, linear, local, radial, words
 from pictures.hands import hand, tap_ring
@@ -102,4 +102,5 @@ def photo_frame():
     corners = at(-432, -314, tape(PINK), -36) + at(432, -314, tape(SUNNY), 36)
     return (inner_edge(window, SHADOW, 5, .4, 2, 4)
             + flat(outside + window, linear((0, "#fff"), (1, "#fff3de"), end=(.6, 1))) + line(window, "#e6cda4", 2)
-            + line(box(-494, -366, 988, 732, 12), PINK, 2.5, .6, "9 9") + line(outside, "#d9b580", 5) + hearts + corners)
+            + line(box(-494, -366, 988, 732, 12), PINK, 2.5, .6, "9 9") + line(outside, "#d9b580", 5)
+            + hearts + corners)

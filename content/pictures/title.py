@@ -39,7 +39,8 @@ def shop_front():
 
 def lettering(paint):
     """The words of the logo; `paint(character, size, colour)` draws one letter."""
-    letters = "".join(at(x, y, paint(character, LETTER_SIZE, colour), turn) for character, x, y, turn, colour in LETTERS)
+    letters = "".join(at(x, y, paint(character, LETTER_SIZE, colour), turn)
+                      for character, x, y, turn, colour in LETTERS)
     return letters + at(213, -8, paint("&", 116, SUNNY), 10)
 
 
@@ -158,8 +159,10 @@ def cupcakes():
 @picture("splash_item3.png", 440, 300)
 def treats():
     """A platter that keeps below the play button."""
-    berries = "".join(pieces.one(pieces.blueberry, x, y, .8, x) for x, y in ((-150, -42), (-66, -22), (70, -21), (88, -26)))
-    baking = (at(-96, -38, donut("#8a4a2a"), -5) + at(98, -40, donut("#b694ff"), 5) + at(0, -18, donut("#ff8fab"), 0, 1.12))
+    berries = "".join(pieces.one(pieces.blueberry, x, y, .8, x)
+                      for x, y in ((-150, -42), (-66, -22), (70, -21), (88, -26)))
+    baking = (at(-96, -38, donut("#8a4a2a"), -5) + at(98, -40, donut("#b694ff"), 5)
+              + at(0, -18, donut("#ff8fab"), 0, 1.12))
     berries += at(146, -44, strawberry(), 24, .9) + at(-104, -32, strawberry(), -18, .85)
     return at(0, 130, shadowed(platter(186, SKY), 3, 6, 3) + shadowed(baking + berries, 2, 3, 2))
 
