@@ -8,7 +8,7 @@ from kit import food
 from kit.food import mottled, plump, roughened, stirred, swoosh
 from kit.pieces import BUTTER, butter, pile, sized
 from kit.shading import barrel, blend, inner_edge, shadowed, soft, solid, tone
-from kit.shapes import around, blob, box, disc, heap, oval, polar, polygon, rounded, slab
+from kit.shapes import around, blob, box, disc, heap, oval, polar, rounded, slab
 from kit.svg import at, blurred, clipped, faded, flat, line, linear
 
 YEAST, FROTH, YEAST_MIX = "#d9a85c", "#fff6df", "#f6d99e"
@@ -63,7 +63,7 @@ def milk():
 
 
 picture("cr2_sugar.png", 150, 150, lambda: food.sugar(64, 7))
-picture("cr2_butter.png", 190, 190, lambda: at(0, -28, pile(butter, 6, 38, 4)))
+picture("cr2_butter.png", 210, 210, lambda: at(0, -28, pile(butter, 6, 38, 4)))
 picture("cr2_egg.png", 150, 150, lambda: food.cracked_egg(62, 3))
 picture("cr2_vanilla.png", *IN_BOWL, lambda: at(-12, 16, food.drips(5, 32, VANILLA, 4, 8)))
 picture("cr2_salt.png", *IN_BOWL, lambda: at(62, -92, food.salt(40, 5)))
@@ -78,7 +78,8 @@ def dough_ball(r, seed):
                     + flat(swoosh(r * (k + .045), start, span, r * .04, r * .1), "#fff6df", .7)
                     for k, start, span in ((.66, 20, 70), (.58, 84, 56), (.72, 318, 44)))
     return (soft(blob(r * 1.01, seed, .025, 12), "#5a2a0c", .4, r * .02) + food.dough(d, depth=r * .27, seed=seed)
-            + blurred(tucks, r * .012) + at(-r * .3, -r * .36, soft(oval(0, 0, r * .34, r * .2), "#fff", .6, r * .08), -38))
+            + blurred(tucks, r * .012)
+            + at(-r * .3, -r * .36, soft(oval(0, 0, r * .34, r * .2), "#fff", .6, r * .08), -38))
 
 
 picture("cr2_dough.png", *IN_BOWL, lambda: dough_ball(160, 2))
@@ -116,8 +117,9 @@ def roll_of_film():
     glints = "M-40 -90L40 -150v34L-40 -56ZM-40 -42L40 -102v10L-40 -32ZM-40 120L40 60v22L-40 142Z"
     return (flat(loose, FILM, .55) + line(loose, "#7fbfe3", 3, .8) + line(loose, "#fff", 1.5)
             + line("M38 -120l18 -16M38 -104l18 -16M38 66l18 -16", "#fff", 3, .9)
-            + shadowed(core + flat(drum, wound) + flat(slab(42, 400), card, .16) + clipped(drum, flat(glints, "#fff", .55))
-                       + line(drum, "#4f97c9", 2.8) + line("M-18 -180V60M-18 78V100", "#fff", 5, .9), 3, 5, 2.5))
+            + shadowed(core + flat(drum, wound) + flat(slab(42, 400), card, .16)
+                       + clipped(drum, flat(glints, "#fff", .55)) + line(drum, "#4f97c9", 2.8)
+                       + line("M-18 -180V60M-18 78V100", "#fff", 5, .9), 3, 5, 2.5))
 
 
 # The filling
@@ -149,10 +151,11 @@ picture("cr4_spoon_cinnamon_powder.png", 272, 200, lambda: at(-81, 47, at(0, 0, 
 # The frosting
 
 def cream_cheese(r):
-    """Three soft, white wedges."""
+    """Three soft, white slabs."""
     def wedge(x, y, turn):
         top = rounded([(-34, -22), (-34, -22), (0, -27), (36, -22), (34, 20), (0, 24), (-36, 22)])
-        return at(x, y, at(0, 11, plump(top, "#f3e4c4", 5, CHEESE_SHADE, 1.8)) + plump(top, CREAM_CHEESE, 4, CHEESE_SHADE, 1.4)
+        return at(x, y, at(0, 11, plump(top, "#f3e4c4", 5, CHEESE_SHADE, 1.8))
+                  + plump(top, CREAM_CHEESE, 4, CHEESE_SHADE, 1.4)
                   + line("M-20 2q14 -12 38 -8M-12 11q14 -8 30 -6", CHEESE_SHADE, 2, .6), turn)
     return at(0, 0, shadowed(wedge(-4, -36, -8) + wedge(-28, 14, 18) + wedge(28, 18, -22), 1, 2, 2, .45), 0, r / 76)
 
@@ -166,8 +169,8 @@ def frosting(stage):
 
 
 picture("cr6_sugar.png", *IN_BOWL, lambda: food.sugar(146, 8))
-picture("cr6_butter.png", 160, 160, lambda: pile(butter, 7, 44, 6))
-picture("cr6_cream_cheese.png", 170, 170, lambda: cream_cheese(74))
+picture("cr6_butter.png", 170, 170, lambda: pile(butter, 6, 40, 6))
+picture("cr6_cream_cheese.png", 170, 170, lambda: at(0, 0, cream_cheese(76), 24))
 picture("cr6_vanilla.png", *IN_BOWL, lambda: at(22, -8, food.drips(5, 40, VANILLA, 2, 10)))
 picture("cr6_bowl_butter.png", *IN_SMALL_BOWL, lambda: pile(butter, 8, 48, 8))
 picture("cr6_bowl_cream_cheese.png", *IN_SMALL_BOWL, lambda: cream_cheese(72))

@@ -165,7 +165,8 @@ def baked(*coils):
     strip, edge, side = (joined(outline, coils) for outline in (Coil.strip, Coil.edge, Coil.side))
     round_side = linear((0, "#f5bd5e"), (.25, "#ffe9b2"), (.6, "#fdd483"), (1, "#dd9034"), end=(1, 0))
     browning = line(edge, GOLDEN, height * .55, .95) + line(side, TOASTED, height * .3, .7)
-    wall = ("".join(flat(coil.side(), round_side) for coil in coils) + mottled(side, "#d98c32", (3, 1.2), .4, .18, seed, 6)
+    wall = ("".join(flat(coil.side(), round_side) for coil in coils)
+            + mottled(side, "#d98c32", (3, 1.2), .4, .18, seed, 6)
             + clipped(side, blurred(browning, height * .12)) + line(side, CRUST_EDGE, 2))
     filling = (flat(edge, GOO) + mottled(edge, "#c06a22", 1.8, .7, .3, seed)
                + clipped(edge, at(0, r * .035, flat(strip, "#b0541a"))))
@@ -214,7 +215,8 @@ def poured(coil):
         return coil.x + x, coil.y + y * coil.squash
 
     crest = coil.run(.55, max(coil.last_turn_at(120), coil.TURNS - .9), coil.to_ridge)
-    rope = line(polyline(crest), "#000", r * .098) + drops(crest, lambda share: .05 + .016 * math.sin(share * 31 + coil.seed))
+    rope = (line(polyline(crest), "#000", r * .098)
+            + drops(crest, lambda share: .05 + .016 * math.sin(share * 31 + coil.seed)))
     skirt = drops([on_lip(angle) for angle in range(18, 152, 3)], lambda share: .04 + .075 * math.sin(math.pi * share))
     for i, reach in enumerate(rng.sample((.3, .5, .78), 3)):
         (x, y), length = on_lip(54 + i * 33 + rng.uniform(-6, 6)), r * .04 + coil.height * reach
@@ -226,9 +228,11 @@ def poured(coil):
 def iced(*coils):
     """Icing, its wet shine and a pinch of cinnamon."""
     r = coils[0].r
-    pinch = "".join(at(coil.x, coil.y - coil.rise * .5, food.sprinkle(round(r * .9), r * .8, (CINNAMON, TOASTED), coil.seed, .8),
-                       0, (1, coil.squash)) for coil in coils)
-    return icing(joined(poured, coils), r * .03) + pinch
+
+    def pinch(coil):
+        dust = food.sprinkle(round(r * .9), r * .8, (CINNAMON, TOASTED), coil.seed, .8)
+        return at(coil.x, coil.y - coil.rise * .5, dust, 0, (1, coil.squash))
+    return icing(joined(poured, coils), r * .03) + joined(pinch, coils)
 
 
 RISEN = [Coil(RISEN_RADIUS, seed, x, y) for seed, (x, y) in enumerate(PLACES, 1)]
@@ -269,9 +273,10 @@ picture("cr7_glaze_ani2.png", 100, 220, partial(stream, 2.5))
 
 def strawberry():
     berry = "M0 -22C16 -32 32 -20 28 -2C25 14 10 30 0 32C-10 30 -25 14 -28 -2C-32 -20 -16 -32 0 -22Z"
-    pips = "".join(oval(x, y, 1.3, 2.1) for y, row in ((-8, (-19, -7, 7, 19)), (3, (-14, 0, 14)), (13, (-7, 7)), (23, (0,)))
-                   for x in row)
-    leaves = "".join(at(0, -23, solid("M0 0Q9 7 0 19Q-9 7 0 0Z", pieces.HERB, edge=1.3), turn) for turn in (100, -100, 50, -50, 0))
+    rows = {-8: (-19, -7, 7, 19), 3: (-14, 0, 14), 13: (-7, 7), 23: (0,)}
+    pips = "".join(oval(x, y, 1.3, 2.1) for y, row in rows.items() for x in row)
+    leaf = solid("M0 0Q9 7 0 19Q-9 7 0 0Z", pieces.HERB, edge=1.3)
+    leaves = "".join(at(0, -23, leaf, turn) for turn in (100, -100, 50, -50, 0))
     return (solid(berry, "#f5303f", edge=2) + at(.5, 1, flat(pips, "#a81424")) + flat(pips, "#ffe58a")
             + line("M-22 -9Q-23 0 -19 8", "#fff", 3, .75) + leaves + line("M0 -23q0 -7 4 -11", "#2f8a2c", 4))
 
@@ -279,7 +284,8 @@ def strawberry():
 def cinnamon_stick():
     """Bark curled in from both sides; its open end is on the right."""
     bark, d = "#b25c26", slab(112, 21, 7)
-    curls = "".join(at(52, y, flat(disc(5.6), GOO) + line(spiral(1, 5, 1.4), "#e39a58", 1.7), 0, (.8, 1)) for y in (-5, 5))
+    curl = flat(disc(5.6), GOO) + line(spiral(1, 5, 1.4), "#e39a58", 1.7)
+    curls = "".join(at(52, y, curl, 0, (.8, 1)) for y in (-5, 5))
     return (flat(d, linear((0, bark), (.25, tone(bark, .3)), (1, tone(bark, -.25)))) + line(d, GOO, 1.8)
             + line("M-54 1Q0 -2 50 0", GOO, 2) + line("M-44 -6h40m10 0h24M-30 6h56", "#eaa868", 1.2, .7) + curls)
 

@@ -77,7 +77,8 @@ picture("cr4_knife_brush.png", 132, 132, lambda: flat(disc(66), radial((.84, "#f
 
 @picture("cr4_bowl_butter.png", 190, 190)
 def soft_butter():
-    pats = "".join(one(cooked(butter), x, y, 1.25, seed) for seed, (x, y) in enumerate(((-26, -16), (24, -24), (-2, 30))))
+    spots = ((-26, -16), (24, -24), (-2, 30))
+    pats = "".join(one(cooked(butter), x, y, 1.25, seed) for seed, (x, y) in enumerate(spots))
     return food.pool(83, MELTED, 3, .015) + pats
 
 
@@ -127,7 +128,8 @@ def rolled_up(y, r, turns):
     """The sheet, rolled from its near edge as far as y."""
     flat_part = clipped(box(-253, -223, 506, 223 + y), sheet() + spread_butter() + cinnamon_sugar())
     shade = soft(box(-LOG_END, y - r - 7, 2 * LOG_END, r, 12), SHADOW, .4, 4)
-    return flat_part + clipped(sheet_outline(), shade) + at(0, y, shadowed(log(-LOG_END, LOG_END + 2, r, turns=turns), 2, 6, 3.5, .45))
+    roll = shadowed(log(-LOG_END, LOG_END + 2, r, turns=turns), 2, 6, 3.5, .45)
+    return flat_part + clipped(sheet_outline(), shade) + at(0, y, roll)
 
 
 for number, stage in enumerate(((93, 28, 1.3), (-7, 36, 1.8), (-107, 43, 2.2), (-168, LOG_RADIUS, 2.6)), 1):
@@ -140,11 +142,12 @@ JOINTS = (260, *(round(cut - BULGE * .7) for cut in CUTS), -260)
 def piece(right, left):
     """One fifth of the log, in its place. Its cut face hides under its left neighbour until they are parted."""
     r = LOG_RADIUS
-    tall = f"M{left} -65H{right + .3}V{-r}a{BULGE} {r} 0 0 1 0 {2 * r}V65H{left}Z"
-    ground = clipped(box(left, r, right - left, 20), soft(box(-LOG_END - 6, 0, 2 * LOG_END + 22, r + 7, 22), SHADOW, .42, 3.5))
+    share = f"M{left} -65H{right + .3}V{-r}a{BULGE} {r} 0 0 1 0 {2 * r}V65H{left}Z"
+    shade = soft(box(-LOG_END - 6, 0, 2 * LOG_END + 22, r + 7, 22), SHADOW, .42, 3.5)
+    ground = clipped(box(left, r, right - left, 20), shade)
     gap = line(f"M0 {-r}a{BULGE} {r} 0 0 1 0 {2 * r}", "#57200a", 5)
     face = at(left, 0, clipped(oval(0, 0, BULGE, r - .7), log_end(r) + gap))
-    return ground + clipped(tall, log(-LOG_END, LOG_END, r)) + (face if left > -LOG_END else "")
+    return ground + clipped(share, log(-LOG_END, LOG_END, r)) + (face if left > -LOG_END else "")
 
 
 def lifted_piece(number):
