@@ -143,8 +143,8 @@ def filling(stage):
 picture("cr3_sugar.png", *IN_BOWL, lambda: at(-14, -8, food.sugar(138, 2)))
 picture("cr3_brown_sugar.png", *IN_BOWL, lambda: at(34, 26, food.brown_sugar(108, 5)))
 picture("cr3_cinnamon.png", *IN_BOWL, lambda: at(-14, -18, food.spice(104, CINNAMON, 3) + cinnamon(52, 4)))
-picture("cr3_bowl_brown_sugar.png", *IN_SMALL_BOWL, lambda: food.brown_sugar(78, 3))
-picture("cr4_bowl_cinnamon_powder.png", 190, 190, lambda: cinnamon(86, 6))
+picture("cr3_bowl_brown_sugar.png", *IN_SMALL_BOWL, lambda: food.brown_sugar(76, 3))
+picture("cr4_bowl_cinnamon_powder.png", 190, 190, lambda: cinnamon(84, 6))
 picture("cr4_spoon_cinnamon_powder.png", 272, 200, lambda: at(-81, 47, at(0, 0, cinnamon(42, 2), 0, (1.1, .92)), -30))
 
 

@@ -6,10 +6,11 @@ from functools import partial
 
 from catalog import picture
 from kit import food, pieces
+from kit.dish_button import BUTTON_SIZE, dish_button, on_plate
 from kit.food import DOUGH, mottled
-from kit.shading import SHADOW, barrel, inner_edge, shadowed, soft, solid, tone
-from kit.shapes import box, disc, oval, polar, polygon, polyline, rounded, slab, spiral
-from kit.svg import at, blurred, clipped, faded, filtered, flat, line, linear, local, radial
+from kit.shading import SHADOW, inner_edge, shadowed, soft, solid, tone
+from kit.shapes import box, disc, oval, polar, polygon, polyline, slab, spiral
+from kit.svg import at, blurred, clipped, filtered, flat, line, linear, local
 from kit.vessels import baking_tray
 
 from .cinnamon_mixes import CINNAMON, FROSTING, cling_film
@@ -304,3 +305,4 @@ def served():
 
 
 picture("eat_plate_food4.png", 620, 460, served)
+picture("BT_selection4.png", *BUTTON_SIZE, lambda: dish_button(4, "Cinnamon Rolls", on_plate(served())))
