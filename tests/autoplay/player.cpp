@@ -1,0 +1,261 @@
+#include "tests/autoplay/player.h"
+
+#include <utility>
+
+namespace whisk::test {
+namespace {
+
+/// No step, played however badly, takes this many seconds.
+constexpr double kPatience = 240;
+/// A stir shows no hand: a careful player begins it after this long.
+constexpr double kLongestWaitForHint = 2.2;
+
+}  // namespace
+
+Player::Player(GameRig& game, PlayerOptions given)
+    : rig(game), options(std::move(given)), random(options.seed), finger(rig, 0), secondFinger(rig, 1) {
+  for (auto& [screen, factory] : screenFactories) {
+    factory.createScene = [this, name = factory.name, create = factory.createScene] {
+      sceneName = name;
+      oldLoops = rig.loops;
+      rig.record("scene", name);
+      return create();
+    };
+  }
+}
+
+void Player::playDish(Dish dish) {
+  finger.dish = secondFinger.dish = dish;
+  const auto shares = [this] { return rig.times("host", "ShareImageJNI").size(); };
+  playUntil([&, before = shares()] { return shown("BT_Share.png") && shares() > before; });
+  secondFinger.lift();
+}
+
+void Player::playUntil(const std::function<bool()>& done) {
+  for (watch(); !done(); watch()) move();
+}
+
+StepScene& Player::scene() const {
+  auto* cooking = rig.find<StepScene>();
+  if (!cooking) throw Stuck("no cooking scene is on stage");
+  return *cooking;
+}
+
+void Player::playToStep(int step) {
+  playUntil([&] { return scene().currentStep == step && hinted(scene()); });
+}
+
+void Player::playScene() {
+  playUntil([this] { return shown("BT_Level_Next.png"); });
+}
+
+double Player::perform() {
+  for (watch(); !hinted(scene()); watch()) rig.step();
+  return attempt(scene());
+}
+
+void Player::move() {
+  if (options.style == Style::Monkey && onceIn(40)) makeMischief();
+  const double waited = rig.now - visit.since;
+  const bool lingers = options.style == Style::Careful;
+
+  if (!director().takesInput()) {
+    rig.step();
+  } else if (closePopup()) {
+    rig.advance(0.3);
+  } else if (auto* cooking = rig.find<StepScene>()) {
+    cook(*cooking);
+  } else if (const auto cameras = rig.sprites("BT_camera.png"); !cameras.empty()) {
+    eat(*cameras.front());
+  } else if (lingers && waited < 3.2) {
+    rig.step();
+  } else if (rig.find<ScrollView>()) {
+    chooseDish();
+  } else if (const Sprite* button = shown("play.png") ? shown("play.png") : shown("BT_Share.png")) {
+    shoot("ready");
+    finger.tap(middleOf(*button));
+    rig.advance(0.5);
+  } else {
+    rig.step();
+  }
+}
+
+void Player::cook(StepScene& cooking) {
+  const bool careful = options.style == Style::Careful;
+  if (const Sprite* next = shown("BT_Level_Next.png")) {
+    if (careful && rig.now - visit.since < 2.5) return rig.step();
+    shoot("end");
+    finger.tap(middleOf(*next));
+  } else if (hinted(cooking) || (!careful && cooking.gesture() && onceIn(12))) {
+    attempt(cooking);
+  } else if (!careful && onceIn(200)) {
+    rig.pressKey();
+  } else {
+    rig.step();
+  }
+}
+
+bool Player::hinted(const StepScene& cooking) {
+  if (!cooking.gesture() || !cooking.gesture()->armed()) {
+    visit.armedSince.reset();
+    return false;
+  }
+  if (!visit.armedSince) visit.armedSince = rig.now;
+  const bool hand =
+      shown("Indication_Hand.png") || shown("Indication_Hand_Anim_1.png") || shown("Indication_Hand_Anim_2.png");
+  return cooking.touchesOn && director().takesInput() && (hand || rig.now - *visit.armedSince > kLongestWaitForHint);
+}
+
+double Player::attempt(StepScene& cooking) {
+  const bool careful = options.style == Style::Careful;
+  const Nodes handles = cooking.gesture()->handles();
+  const Node* handle = handles.empty() ? nullptr : &handles[careful ? 0 : random.below(std::ssize(handles))].get();
+  if (!handle || !wholeScreen().contains(middleOf(*handle))) {
+    rig.step();
+    return rig.now;
+  }
+
+  shoot("hint");
+  finger.press(middleOf(*handle));
+  if (cooking.isDragging && !careful && visit.attempts++ == 0) {
+    finger.slideTo(middleOf(*handle) + Vec2{40, -25});
+  } else {
+    scrub(cooking, careful ? kPatience : random.between(1.5f, 6));
+  }
+  const double ended = rig.now;
+  visit.armedSince.reset();
+  finger.lift();
+  if (!visit.shot.contains("gesture-1")) shotsDue = {{ended + 0.7, "gesture-1"}, {ended + 2.1, "gesture-2"}};
+  return ended;
+}
+
+/// Heads for the middle of the target, then wanders over it ever more widely until the drag ends.
+void Player::scrub(StepScene& cooking, double seconds) {
+  const double start = rig.now;
+  const auto dragging = [&] {
+    return finger.down() && director().takesInput() && rig.find<StepScene>() == &cooking && cooking.isDragging;
+  };
+  for (int leg = 0; dragging() && rig.now - start < seconds; ++leg) {
+    const Rect target = cooking.gesture()->target();
+    const float slack = std::min(static_cast<float>(rig.now - start) * 8, 120.f) * minscale1;
+    const Vec2 goal =
+        leg == 0 ? target.centre()
+                 : anywhereIn({target.x - slack, target.y - slack, target.width + 2 * slack, target.height + 2 * slack});
+    while (dragging() && !finger.moveTowards(goal)) {
+      if (rig.now - start > 1.6) shoot("drag-1");
+      if (rig.now - start > 3.6) shoot("drag-2");
+      if (options.style == Style::Clumsy && onceIn(300)) rig.pressKey();
+      if (options.style == Style::Monkey && onceIn(150)) makeMischief();
+    }
+  }
+}
+
+void Player::chooseDish() {
+  const Vec2 button = middleOf(rig.sprite(numbered("BT_selection%d.png", static_cast<int>(finger.dish))));
+  const Rect screen = wholeScreen();
+  const float way = std::clamp(screen.centre().x - button.x, -0.8f * screen.width, 0.8f * screen.width);
+  if (std::abs(way) < 0.12f * screen.width) {
+    shoot("ready");
+    finger.tap(button);
+    rig.advance(0.5);
+    return;
+  }
+  const Vec2 middle{screen.centre().x, 0.8f * screen.height};
+  finger.press(middle - Vec2{way / 2, 0});
+  finger.slideTo(middle + Vec2{way / 2, 0});
+  rig.advance(0.3);  // Holding still leaves the strip no speed to glide on with.
+  finger.lift();
+}
+
+void Player::eat(Sprite& camera) {
+  if (shown("tap_to_eat.png")) {
+    if (rig.now - visit.since > 2) shoot("sign");
+    rig.step();
+  } else if (camera.shown()) {
+    shoot("end");
+    finger.tap(middleOf(camera));
+    rig.advance(0.5);
+  } else {
+    shoot("ready");
+    finger.tap(board(512, 330) + anywhereIn({-170, -80, 340, 160}) * minscale1);
+    rig.advance(0.6);
+  }
+}
+
+bool Player::closePopup() {
+  const Sprite* close = shown("BT_close.png") ? shown("BT_close.png") : shown("BT_no.png");
+  if (close) finger.tap(middleOf(*close));
+  return close;
+}
+
+void Player::makeMischief() {
+  const Vec2 somewhere = anywhereIn(wholeScreen());
+  switch (random.below(8)) {
+    case 0:
+      rig.pressKey();
+      break;
+    case 1:
+      if (onceIn(3)) {
+        runtime().input.cancelTouches();
+        rig.application.enteredBackground();
+        rig.advance(0.2);
+        rig.application.enteringForeground();
+        secondFinger.lift();
+        finger.lift();
+      }
+      break;
+    case 2:
+      secondFinger.press(somewhere);  // And stays there.
+      break;
+    case 3:
+    case 4:
+      secondFinger.press(somewhere);
+      secondFinger.slideTo(anywhereIn(wholeScreen()));
+      secondFinger.lift();
+      break;
+    default:
+      secondFinger.tap(somewhere);
+  }
+}
+
+/// Keeps track of progress, and takes the screenshots that are due.
+void Player::watch() {
+  if (const std::string place = where(); place != visit.place) {
+    visit = {.place = place, .since = rig.now};
+    shotsDue.clear();
+  }
+  if (rig.now - visit.since > kPatience) throw Stuck("stuck in " + visit.place);
+  if (director().ended()) throw Stuck("the game ended in " + visit.place);
+  if (director().takesInput()) {
+    for (const auto& [sound, file] : std::exchange(oldLoops, {})) {
+      if (rig.loops.contains(sound)) throw Stuck(file + " outlived its scene, into " + visit.place);
+    }
+  }
+  for (; !shotsDue.empty() && shotsDue.begin()->first <= rig.now; shotsDue.erase(shotsDue.begin())) {
+    shoot(shotsDue.begin()->second);
+  }
+}
+
+void Player::shoot(const std::string& moment) {
+  if (options.shots.empty() || !visit.shot.insert(moment).second) return;
+  std::string name = std::to_string(1000 + ++shotCount).substr(1) + ' ' + visit.place + ' ' + moment + ".png";
+  std::ranges::replace(name, ' ', '-');
+  if (!rig.screenshot(options.shots / name)) throw std::runtime_error("cannot save " + name);
+}
+
+std::string Player::where() const {
+  const auto* cooking = director().takesInput() ? rig.find<StepScene>() : nullptr;
+  return cooking ? sceneName + " step " + std::to_string(cooking->currentStep) : sceneName;
+}
+
+Sprite* Player::shown(std::string_view picture) const {
+  const auto sprites = rig.sprites(picture);
+  const auto found = std::ranges::find_if(sprites, &Node::shown);
+  return found == sprites.end() ? nullptr : *found;
+}
+
+Vec2 Player::anywhereIn(Rect area) {
+  return {random.between(area.x, area.right()), random.between(area.y, area.top())};
+}
+
+}  // namespace whisk::test

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "game/scenes/steps/step_scene.h"
+#include "tests/autoplay/finger.h"
+
+namespace whisk::test {
+
+enum class Style {
+  /// Waits for each hint.
+  Careful,
+  /// Grabs tools as they slide in, lets each go too early, lifts in mid-stir and opens the exit popup in mid-gesture.
+  Clumsy,
+  /// Is clumsy, and adds random taps, drags, a second finger, back keys and trips to the background.
+  Monkey,
+};
+
+struct PlayerOptions {
+  Style style = Style::Careful;
+  std::uint32_t seed = 1;
+  /// Where screenshots go; none are taken without it.
+  std::filesystem::path shots;
+};
+
+/// Says in which scene and step the game could not be played on.
+struct Stuck : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+
+/// Plays the real game as a child would: it looks at the scene, but acts only by touches and the back key.
+/// From its making on, the rig records a "scene" event as each screen's set-up begins.
+class Player {
+ public:
+  explicit Player(GameRig& game, PlayerOptions given = {});
+
+  /// From the title screen or the dish selection to the end screen's share button.
+  void playDish(Dish dish);
+  /// Plays on until the condition holds; it is tested between moves.
+  void playUntil(const std::function<bool()>& done);
+
+  // For tests of the cooking scene on stage.
+  StepScene& scene() const;
+  /// Plays until the scene is at a step and shows its hint.
+  void playToStep(int step);
+  /// Plays until the next button shows.
+  void playScene();
+  /// Waits for the hint and performs the gesture once. Returns the time of the tap, or of the move that ended the drag.
+  double perform();
+
+ private:
+  void move();
+  void cook(StepScene& cooking);
+  bool hinted(const StepScene& cooking);
+  double attempt(StepScene& cooking);
+  void scrub(StepScene& cooking, double seconds);
+  void chooseDish();
+  void eat(Sprite& camera);
+  bool closePopup();
+  void makeMischief();
+
+  void watch();
+  void shoot(const std::string& moment);
+  std::string where() const;
+  Sprite* shown(std::string_view picture) const;
+  Vec2 anywhereIn(Rect area);
+  bool onceIn(int times) { return random.below(times) == 0; }
+
+  GameRig& rig;
+  const PlayerOptions options;
+  Random random;
+  Finger finger;
+  Finger secondFinger;
+
+  std::string sceneName;
+  /// What is known of the present scene and step.
+  struct Visit {
+    std::string place;
+    double since = 0;
+    std::optional<double> armedSince;
+    int attempts = 0;
+    std::set<std::string> shot;
+  } visit;
+  std::multimap<double, std::string> shotsDue;
+  int shotCount = 0;
+  /// The loops that were running as the newest scene was set up.
+  std::map<SoundId, std::string> oldLoops;
+};
+
+}  // namespace whisk::test
