@@ -3,17 +3,16 @@
 #include "game/menus/last_screen.h"
 #include "game/menus/level_select.h"
 #include "game/menus/splash.h"
+#include "game/scenes/pancake/pancake.h"
+#include "game/scenes/shared/oven_common.h"
 #include "game/scenes/shared/tap_to_eat.h"
 
 namespace whisk {
 
-#define SCREEN(Class)                                \
-  {                                                  \
-    Screen::Class, { #Class, &createScene < Class> } \
-  }
+// clang-format off
+#define SCREEN(Class) {Screen::Class, {#Class, &createScene<Class>}}
 
 std::map<Screen, ScreenFactory> screenTable() {
-  // clang-format off
   return {
       // Menus
       SCREEN(Splash),
@@ -21,9 +20,25 @@ std::map<Screen, ScreenFactory> screenTable() {
       SCREEN(LastScreen),
 
       // Shared by the dishes
+      SCREEN(Oven_Common),
       SCREEN(Tap_To_Eat),
 
       // Pancakes
+      SCREEN(Pan_Cake_L1),
+      SCREEN(Pan_Cake_L2),
+      SCREEN(Pan_Cake_L3),
+
+      // Chocolate bread
+
+      // Pita pizza
+
+      // Cinnamon rolls
+
+      // Frittata
+
+      // Sour cream donuts
+
+      // Pasta
   };
   // clang-format on
 }

@@ -10,7 +10,8 @@ constexpr float kPointsPerFrame = 16;
 /// The nearest whole pixel of the screen.
 Vec2 onScreen(Vec2 point) {
   const Rect screen = wholeScreen();
-  return {std::round(std::clamp(point.x, 0.f, screen.width - 1)), std::round(std::clamp(point.y, 0.f, screen.height - 1))};
+  return {std::round(std::clamp(point.x, 0.f, screen.width - 1)),
+          std::round(std::clamp(point.y, 0.f, screen.height - 1))};
 }
 
 }  // namespace

@@ -77,7 +77,8 @@ std::vector<std::string> play(const Options& options) {
     faults.emplace_back(stuck.what());
   }
   std::ranges::copy(rig.badAssets(), std::back_inserter(faults));
-  if (!options.trace.empty() && !writeTrace(rig, options.trace)) faults.push_back("cannot write " + options.trace.string());
+  if (!options.trace.empty() && !writeTrace(rig, options.trace))
+    faults.push_back("cannot write " + options.trace.string());
   return faults;
 }
 

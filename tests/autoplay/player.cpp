@@ -139,8 +139,9 @@ void Player::scrub(StepScene& cooking, double seconds) {
     const Rect target = cooking.gesture()->target();
     const float slack = std::min(static_cast<float>(rig.now - start) * 8, 120.f) * minscale1;
     const Vec2 goal =
-        leg == 0 ? target.centre()
-                 : anywhereIn({target.x - slack, target.y - slack, target.width + 2 * slack, target.height + 2 * slack});
+        leg == 0
+            ? target.centre()
+            : anywhereIn({target.x - slack, target.y - slack, target.width + 2 * slack, target.height + 2 * slack});
     while (dragging() && !finger.moveTowards(goal)) {
       if (rig.now - start > 1.6) shoot("drag-1");
       if (rig.now - start > 3.6) shoot("drag-2");
