@@ -23,6 +23,11 @@ void logLine(std::string_view line) {
   }
 }
 
+void logDebug(std::string_view line) {
+  const std::scoped_lock lock(mutex);
+  if (currentSink) currentSink(line);
+}
+
 void logBadAsset(std::string_view name, std::string_view why) {
   const std::scoped_lock lock(mutex);
   if (badAssets.emplace(name).second) logLine(std::string(kBadAssetPrefix).append(name).append(": ").append(why));

@@ -32,10 +32,7 @@ class FrameLoop {
       for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
       const auto now = Clock::now();
       runtime().update(Seconds(now - std::exchange(lastUpdate, now)).count());
-      if (director().framesRunning && !inBackground) {
-        runtime().draw();
-        window.present();
-      }
+      if (director().framesRunning && !inBackground) window.present([] { runtime().draw(); });
       waitForNextFrame();
     }
   }
@@ -87,7 +84,7 @@ class FrameLoop {
   // SDL makes mouse events of touches and touches of mouse events; only the first-hand ones count.
   void handle(const SDL_MouseButtonEvent& event) {
     if (event.which == SDL_TOUCH_MOUSEID || event.button != SDL_BUTTON_LEFT) return;
-    const Vec2 point = mousePoint(event.x, event.y);
+    const Vec2 point = window.mousePoint(event.x, event.y);
     if (event.type == SDL_MOUSEBUTTONDOWN) {
       input.touchDown(kMouseFinger, point);
     } else {
@@ -96,14 +93,14 @@ class FrameLoop {
   }
 
   void handle(const SDL_MouseMotionEvent& event) {
-    if (event.which != SDL_TOUCH_MOUSEID) input.touchMove(kMouseFinger, mousePoint(event.x, event.y));
+    if (event.which != SDL_TOUCH_MOUSEID) input.touchMove(kMouseFinger, window.mousePoint(event.x, event.y));
   }
 
   void handle(const SDL_TouchFingerEvent& event) {
     const bool touchPad = SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT;
     if (event.touchId == SDL_MOUSE_TOUCHID || touchPad) return;
     const int finger = static_cast<int>(event.fingerId & (kMouseFinger - 1));
-    const Vec2 point = screenPoint(event.x, event.y);
+    const Vec2 point = window.touchPoint(event.x, event.y);
     if (event.type == SDL_FINGERDOWN) {
       input.touchDown(finger, point);
     } else if (event.type == SDL_FINGERMOTION) {
@@ -115,17 +112,6 @@ class FrameLoop {
 
   void handle(const SDL_KeyboardEvent& event) {
     if (event.keysym.sym == SDLK_ESCAPE || event.keysym.sym == SDLK_AC_BACK) input.keyUp();
-  }
-
-  Vec2 mousePoint(int x, int y) const {
-    const Size units = window.units();
-    return screenPoint(static_cast<float>(x) / units.width, static_cast<float>(y) / units.height);
-  }
-
-  /// From shares of the window, measured from its upper left. Like a finger, a dragging mouse stops at the edge.
-  Vec2 screenPoint(float across, float down) const {
-    const Size pixels = window.pixels();
-    return {std::clamp(across, 0.f, 1.f) * pixels.width, (1 - std::clamp(down, 0.f, 1.f)) * pixels.height};
   }
 
   void enterBackground() {

@@ -1,5 +1,6 @@
 #include "engine/platform/window.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include <stdexcept>
@@ -13,6 +14,11 @@ constexpr float kShareOfDisplay = 0.85f;
 constexpr const char* kNoDisplay = "there is no display to open a window on";
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+bool isSet(const char* variable) {
+  const char* value = SDL_getenv(variable);
+  return value && *value;
+}
 
 Size displaySize(int (*measure)(int display, SDL_Rect*)) {
   SDL_Rect bounds;
@@ -44,10 +50,12 @@ std::unique_ptr<Window> Window::offscreen(Size pixels, const ContextAttributes& 
 std::unique_ptr<Window> Window::open(const WindowOptions& options, const ContextAttributes& attributes) {
   // A child's first tap should count, also when it is the one that gives the window the focus.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  std::unique_ptr<Window> window(new Window(nullptr));
+  const bool driverChosen = isSet("SDL_VIDEODRIVER");
+  // Asking for Wayland where it cannot be would only print its library's complaint.
+  const bool onlyX11 = !driverChosen && !isSet("XDG_RUNTIME_DIR") && !isSet("WAYLAND_DISPLAY");
+  std::unique_ptr<Window> window(new Window(onlyX11 ? "x11" : nullptr));
   // Where there is no display, SDL falls back on a driver that shows nothing. That will do only if it was asked for.
-  const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
-  if (!onDisplay() && !(wanted && *wanted)) throw std::runtime_error(kNoDisplay);
+  if (!onDisplay() && !driverChosen) throw std::runtime_error(kNoDisplay);
 
   if (options.fullscreen) {
     window->create(options.title, displaySize(SDL_GetDisplayBounds),
@@ -95,12 +103,35 @@ void Window::create(const std::string& title, Size size, unsigned flags, const C
   if (!handle) fail("cannot open a window");
   context = SDL_GL_CreateContext(handle);
   if (!context) fail("cannot start OpenGL ES 2");
+  screenSize = sizeOf(handle, SDL_GL_GetDrawableSize);
 }
 
-Size Window::pixels() const { return sizeOf(handle, SDL_GL_GetDrawableSize); }
+Rect Window::viewport() const {
+  const Size surface = sizeOf(handle, SDL_GL_GetDrawableSize);
+  const float zoom = std::min(surface.width / screenSize.width, surface.height / screenSize.height);
+  const float width = std::round(screenSize.width * zoom);
+  const float height = std::round(screenSize.height * zoom);
+  return {std::floor((surface.width - width) / 2), std::floor((surface.height - height) / 2), width, height};
+}
 
-Size Window::units() const { return sizeOf(handle, SDL_GetWindowSize); }
+Vec2 Window::mousePoint(int x, int y) const {
+  const Size units = sizeOf(handle, SDL_GetWindowSize);
+  return touchPoint(static_cast<float>(x) / units.width, static_cast<float>(y) / units.height);
+}
 
-void Window::present() { SDL_GL_SwapWindow(handle); }
+Vec2 Window::touchPoint(float across, float down) const {
+  const Size surface = sizeOf(handle, SDL_GL_GetDrawableSize);
+  const Rect view = viewport();
+  return {std::clamp((across * surface.width - view.x) / view.width, 0.f, 1.f) * screenSize.width,
+          std::clamp(((1 - down) * surface.height - view.y) / view.height, 0.f, 1.f) * screenSize.height};
+}
+
+void Window::present(const std::function<void()>& draw) {
+  const Rect view = viewport();
+  glViewport(static_cast<int>(view.x), static_cast<int>(view.y), static_cast<int>(view.width),
+             static_cast<int>(view.height));
+  draw();
+  SDL_GL_SwapWindow(handle);
+}
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,18 +34,24 @@ class Window {
   Window& operator=(const Window&) = delete;
   ~Window();
 
-  /// The size of the surface, which on a dense display is more than the window's size on the desktop.
-  Size pixels() const;
-  /// The size on the desktop, in the units in which the mouse moves.
-  Size units() const;
-  /// Shows what has been drawn.
-  void present();
+  /// The size of the game's screen, which on a dense display is more than the window's size on the desktop. It never
+  /// changes: if the desktop forces another size on the window, the screen is scaled to fit.
+  Size pixels() const { return screenSize; }
+  /// The point of the screen under the mouse. Like a finger, a dragging mouse stops at the edge.
+  Vec2 mousePoint(int x, int y) const;
+  /// The same from shares of the window, measured from its upper left.
+  Vec2 touchPoint(float across, float down) const;
+  /// Draws a frame and shows it.
+  void present(const std::function<void()>& draw);
 
  private:
   /// Starts the named video driver, or the best one if null.
   explicit Window(const char* driver);
   void create(const std::string& title, Size size, unsigned flags, const ContextAttributes& attributes);
+  /// Where on the surface the screen lies.
+  Rect viewport() const;
 
+  Size screenSize;
   SDL_Window* handle = nullptr;
   void* context = nullptr;
 };

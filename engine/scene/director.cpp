@@ -1,5 +1,7 @@
 #include "engine/scene/director.h"
 
+#include <utility>
+
 #include "engine/graphics/renderer.h"
 
 namespace engine {
@@ -10,10 +12,16 @@ void Director::replaceScene(std::unique_ptr<Scene> scene, float fadeSeconds) {
 }
 
 void Director::releaseScenes() {
-  retired.clear();
+  releaseRetired();
   leaving.reset();
   current.reset();
   next.reset();
+  releaseRetired();
+}
+
+void Director::releaseRetired() {
+  // A node's farewell may retire others.
+  while (!retired.empty()) std::exchange(retired, {});
 }
 
 void Director::update(double seconds) {
@@ -25,7 +33,7 @@ void Director::update(double seconds) {
 
   if (leaving) fadeProgress += seconds / fade;
   if (fadeProgress >= 1) leaving.reset();
-  retired.clear();
+  releaseRetired();
   startNextScene();
 }
 

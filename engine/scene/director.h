@@ -37,6 +37,7 @@ class Director {
 
  private:
   void startNextScene();
+  void releaseRetired();
 
   std::unique_ptr<Scene> current;
   std::unique_ptr<Scene> leaving;

@@ -65,7 +65,7 @@ void GameApplication::enteringForeground() {
 
 Application& createApplication() {
   static std::unique_ptr<GameApplication> application;
-  logLine("main: creating the application");
+  logDebug("main: creating the application");
   application = std::make_unique<GameApplication>();
   screenFactories = screenTable();
   return *application;

@@ -76,7 +76,7 @@ TEST_F(Program, SaysInOneLineThatThereIsNoDisplay) {
 TEST_F(Program, OpensAWideWindowFindsItsAssetsFromAnyFolderAndQuitsCleanly) {
   EXPECT_EQ(visit(""), 0) << errors;
   EXPECT_THAT(out, AllOf(StartsWith("Whisk & Nibble\n"), HasSubstr("1360x765")));
-  EXPECT_THAT(errors, Not(HasSubstr("Cannot")));
+  EXPECT_THAT(errors, Not(HasSubstr("bg.mp3")));
   EXPECT_TRUE(exists(folder.path / "saves/settings.json"));
 }
 

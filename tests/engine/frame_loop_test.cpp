@@ -82,6 +82,14 @@ TEST_F(Loop, TheLeftButtonAndRealTouchesAreTheFinger) {
   EXPECT_THAT(heard, ElementsAre("began 100 150", "moved 400 200", "ended 10 0", "began 200 150", "ended 100 100"));
 }
 
+TEST_F(Loop, AWindowForcedToAnotherSizeHasTheScreenScaledIntoItsMiddle) {
+  send([] {
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 800, 600);
+    mouse(SDL_MOUSEBUTTONDOWN, 200, 200);
+  });
+  EXPECT_THAT(heard, ElementsAre("began 100 150"));
+}
+
 TEST_F(Loop, OnlyEscapeAndBackAreKeys) {
   send([] {
     for (const SDL_Keycode code : {SDLK_SPACE, SDLK_ESCAPE, SDLK_LALT, SDLK_AC_BACK}) {
