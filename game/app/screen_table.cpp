@@ -3,7 +3,9 @@
 #include "game/menus/last_screen.h"
 #include "game/menus/level_select.h"
 #include "game/menus/splash.h"
+#include "game/scenes/frittata/frittata.h"
 #include "game/scenes/pancake/pancake.h"
+#include "game/scenes/pasta/pasta.h"
 #include "game/scenes/shared/oven_common.h"
 #include "game/scenes/shared/tap_to_eat.h"
 
@@ -35,10 +37,15 @@ std::map<Screen, ScreenFactory> screenTable() {
       // Cinnamon rolls
 
       // Frittata
+      SCREEN(FarittataScreen1),
+      SCREEN(PotatoAndOnionScreen2),
 
       // Sour cream donuts
 
       // Pasta
+      SCREEN(PastaScreen1),
+      SCREEN(PastaScreen2),
+      SCREEN(PastaScreen3),
   };
   // clang-format on
 }

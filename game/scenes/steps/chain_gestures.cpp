@@ -38,6 +38,7 @@ void BowlChain::use() {
     audio().stopEffects();  // First, or it would cut off the whoosh.
     audio().play("whoo_came.mp3");
     EffectUsedScale(values.fills);
+    if (values.landed) values.landed();
     putAway(values.nextAfter);
   };
   tool.run(poseAt(values.at.value_or(scene.workArea(341, 647)), values.pose, 0));
@@ -73,7 +74,6 @@ void StirChain::drag(Vec2 point) {
   for (Node& layer : values.ingredients) layer.rotation += 5;
   if (!count()) return;
 
-  values.mixture.rotation = 0;
   audio().stop(stirSoundId);
   stopWobbling();
   tool.showClosed();
@@ -93,7 +93,9 @@ bool StirChain::count() {
     if (values.blended) values.blended();
   }
   values.mixture.setPicture(stage->picture);
-  return std::next(stage) == values.stages.end();
+  if (std::next(stage) != values.stages.end()) return false;
+  values.mixture.rotation = 0;
+  return true;
 }
 
 void StirChain::release() {

@@ -57,6 +57,8 @@ class BowlChain : public ChainDrag {
     Pose pose = kLeap;
     /// From the end of the slide to the next step.
     float nextAfter = 1.2f;
+    /// Runs at the end of the slide.
+    std::function<void()> landed;
   };
   BowlChain(ChainStepScene& owner, const Values& given) : ChainDrag(owner, given.bowl, given.target), values(given) {}
 
