@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -27,9 +26,19 @@ Surface own(SDL_Surface* surface) {
 /// The library would start its codecs on first use, but not safely from several threads.
 void startCodecs() { [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
 
-/// Surfaces have their rows from the top down.
-void* rowFromBottom(SDL_Surface& surface, int y) {
-  return static_cast<char*>(surface.pixels) + (surface.h - 1 - y) * surface.pitch;
+Surface viewOf(Bitmap& bitmap) {
+  return own(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,
+                                                bitmap.width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
+}
+
+/// Files have their rows from the top down.
+void flip(Bitmap& bitmap) {
+  std::vector<Pixel> spare(bitmap.width);
+  for (int low = 0, high = bitmap.height - 1; low < high; ++low, --high) {
+    std::ranges::copy(bitmap.row(low), spare.begin());
+    std::ranges::copy(bitmap.row(high), bitmap.row(low).begin());
+    std::ranges::copy(spare, bitmap.row(high).begin());
+  }
 }
 
 Size checkedSize(std::uint32_t width, std::uint32_t height) {
@@ -60,29 +69,24 @@ std::optional<Size> pngSize(const std::filesystem::path& file) {
 }
 
 /// Encodes in memory first, because the encoders do not notice a write that fails.
-bool write(const Bitmap& bitmap, const std::filesystem::path& file, int (*encode)(SDL_Surface*, SDL_RWops*)) {
+bool write(Bitmap bitmap, const std::filesystem::path& file, int (*encode)(SDL_Surface*, SDL_RWops*)) {
   startCodecs();
-  const Surface surface =
-      own(SDL_CreateRGBSurfaceWithFormat(0, bitmap.width, bitmap.height, 32, SDL_PIXELFORMAT_RGBA32));
-  for (int y = 0; y < bitmap.height; ++y) {
-    std::memcpy(rowFromBottom(*surface, y), bitmap.row(y).data(), bitmap.row(y).size_bytes());
-  }
-
+  flip(bitmap);
   constexpr std::size_t kRoomForHeaders = 4096;
   const std::size_t room = 2 * std::span(bitmap.pixels).size_bytes() + kRoomForHeaders;
   const auto bytes = std::make_unique_for_overwrite<char[]>(room);
   SDL_RWops* memory = SDL_RWFromMem(bytes.get(), static_cast<int>(room));
   if (!memory) return false;
-  const bool encoded = encode(surface.get(), memory) == 0;
+  const bool encoded = encode(viewOf(bitmap).get(), memory) == 0;
   const Sint64 length = SDL_RWtell(memory);
   SDL_RWclose(memory);
 
-  return encoded && replaceFile(file, [&](const std::filesystem::path& temporary) {
-           std::ofstream stream(temporary, std::ios::binary);
-           stream.write(bytes.get(), length);
-           stream.close();
-           return stream.good();
-         });
+  return replaceFile(file, [&](const std::filesystem::path& temporary) {
+    std::ofstream stream(temporary, std::ios::binary);
+    stream.write(bytes.get(), length);
+    stream.close();
+    return encoded && stream.good();
+  });
 }
 
 }  // namespace
@@ -90,15 +94,15 @@ bool write(const Bitmap& bitmap, const std::filesystem::path& file, int (*encode
 Bitmap readBitmap(const std::filesystem::path& file) {
   startCodecs();
   pngSize(file);  // Turns a hopeless file away before memory is spent on it.
-  Surface surface = own(IMG_Load(file.c_str()));
-  checkedSize(surface->w, surface->h);
-  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface = own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  const Surface decoded = own(IMG_Load(file.c_str()));
+  checkedSize(decoded->w, decoded->h);
+
+  Bitmap bitmap(decoded->w, decoded->h);
+  SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+  if (SDL_BlitSurface(decoded.get(), nullptr, viewOf(bitmap).get(), nullptr) != 0) {
+    throw std::runtime_error(SDL_GetError());
   }
-  Bitmap bitmap(surface->w, surface->h);
-  for (int y = 0; y < bitmap.height; ++y) {
-    std::copy_n(static_cast<const Pixel*>(rowFromBottom(*surface, y)), bitmap.width, bitmap.row(y).begin());
-  }
+  flip(bitmap);
   return bitmap;
 }
 
@@ -107,12 +111,13 @@ Size measurePicture(const std::filesystem::path& file) {
   return size ? *size : readBitmap(file).size();
 }
 
-bool writePng(const Bitmap& bitmap, const std::filesystem::path& file) {
-  return write(bitmap, file, [](SDL_Surface* surface, SDL_RWops* to) { return IMG_SavePNG_RW(surface, to, 0); });
+bool writePng(Bitmap bitmap, const std::filesystem::path& file) {
+  return write(std::move(bitmap), file,
+               [](SDL_Surface* surface, SDL_RWops* to) { return IMG_SavePNG_RW(surface, to, 0); });
 }
 
-bool writeJpeg(const Bitmap& bitmap, const std::filesystem::path& file) {
-  return write(bitmap, file,
+bool writeJpeg(Bitmap bitmap, const std::filesystem::path& file) {
+  return write(std::move(bitmap), file,
                [](SDL_Surface* surface, SDL_RWops* to) { return IMG_SaveJPG_RW(surface, to, 0, kJpegQuality); });
 }
 

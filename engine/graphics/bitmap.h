@@ -37,8 +37,8 @@ Bitmap readBitmap(const std::filesystem::path& file);
 /// The size of a picture file in pixels; a PNG is not decoded for it. Throws `std::runtime_error` if it cannot be told.
 Size measurePicture(const std::filesystem::path& file);
 
-// These write the file whole or not at all.
-[[nodiscard]] bool writePng(const Bitmap& bitmap, const std::filesystem::path& file);
-[[nodiscard]] bool writeJpeg(const Bitmap& bitmap, const std::filesystem::path& file);
+// These write the file whole or not at all, and log a failure.
+[[nodiscard]] bool writePng(Bitmap bitmap, const std::filesystem::path& file);
+[[nodiscard]] bool writeJpeg(Bitmap bitmap, const std::filesystem::path& file);
 
 }  // namespace engine

@@ -57,6 +57,13 @@ void premultiply(Bitmap& bitmap) {
   }
 }
 
+/// One pixel does for a picture of one colour, such as a curtain over the whole screen.
+void shrinkIfPlain(Bitmap& bitmap) {
+  const auto& pixels = bitmap.pixels;
+  if (pixels.empty() || !std::equal(pixels.begin() + 1, pixels.end(), pixels.begin())) return;
+  bitmap = cropped(std::move(bitmap), {0, 0, 1, 1});
+}
+
 /// Whether a tile is opaque, together with the pixels around it that a filter may reach.
 bool isSolid(const Bitmap& bitmap, int column, int row) {
   constexpr int kReach = 2;
@@ -100,6 +107,7 @@ Cutout cutOut(Bitmap picture) {
   result.bitmap = cropped(std::move(picture), box);
   premultiply(result.bitmap);
   result.solid = findSolid(result.bitmap);
+  shrinkIfPlain(result.bitmap);
   return result;
 }
 

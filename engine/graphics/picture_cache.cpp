@@ -1,5 +1,7 @@
 #include "engine/graphics/picture_cache.h"
 
+#include <malloc.h>
+
 #include "engine/graphics/texture.h"
 #include "engine/log.h"
 
@@ -9,10 +11,20 @@ namespace {
 /// A frame stops uploading once it has passed this many pixels.
 constexpr float kPixelsPerFrame = 1'500'000;
 
+/// Left to itself, the GNU allocator learns to keep picture-sized blocks for each decoding thread, and never gives
+/// them back: that is more memory than a whole scene needs.
+void returnLargeBlocksToSystem() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
 }  // namespace
 
 PictureCache::PictureCache(std::filesystem::path folder, bool prefetch)
-    : assetFolder(std::move(folder)), decoders(prefetch ? std::make_unique<DecoderPool>() : nullptr) {}
+    : assetFolder(std::move(folder)), decoders(prefetch ? std::make_unique<DecoderPool>() : nullptr) {
+  returnLargeBlocksToSystem();
+}
 
 PictureCache::~PictureCache() = default;
 

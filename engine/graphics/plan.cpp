@@ -68,7 +68,7 @@ class Planner {
     }
   }
 
-  Plan plan() const { return {{patches.rbegin(), patches.rend()}}; }
+  Plan plan() const { return {patches.rbegin(), patches.rend()}; }
 
  private:
   /// The pieces meet between pixels, so there are no seams.
@@ -113,7 +113,7 @@ Region solidAfter(const Plan& plan, const Region& before, Size target) {
   const Transform toPixels = onto(whole(target));
   Region doubtful{whole(target)};
   for (const Rect share : before) cut(doubtful, pixelsOf(toPixels(share)));
-  for (const Patch& patch : plan.patches) {
+  for (const Patch& patch : plan) {
     const Rect box = pixelsTouchedBy(patch.place(kUnitSquare));
     if (patch.mix == Mix::Replace) cut(doubtful, box);
     if (patch.mix == Mix::Erase) doubtful.push_back(box);

@@ -10,10 +10,8 @@ namespace engine {
 
 /// The least work that draws some quads. Without a graphics card the time goes into filling pixels, so transparent
 /// margins and whatever lies behind something opaque are left out, and what is opaque is not blended.
-struct Plan {
-  /// From back to front.
-  std::vector<gpu::Patch> patches;
-};
+/// The patches are in order from back to front.
+using Plan = std::vector<gpu::Patch>;
 
 /// Takes the quads from back to front, and waits for the pixels of their pictures.
 Plan makePlan(std::span<const Quad> quads, Size target, Channels channels, gpu::Batcher& batcher);

@@ -2,7 +2,6 @@
 
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/texture.h"
-#include "engine/log.h"
 #include "engine/runtime.h"
 
 namespace engine {
@@ -28,9 +27,7 @@ void RenderTexture::paint(std::initializer_list<const Node*> nodes, Channels cha
 
 bool RenderTexture::saveJpeg(const std::filesystem::path& file) const {
   const gpu::Redirection redirection(canvas->edit());
-  const bool saved = writeJpeg(gpu::readBack(canvas->pixels()), file);
-  if (!saved) logLine("Cannot save the picture " + file.string());
-  return saved;
+  return writeJpeg(gpu::readBack(canvas->pixels()), file);
 }
 
 void RenderTexture::draw(Renderer& renderer, const Transform& toScreen) const {

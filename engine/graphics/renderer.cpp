@@ -18,7 +18,7 @@ void Renderer::drawFrame(const Node* scene, float brightness) {
   }
   const Plan plan = makePlan(quads, screenSize, Channels::All, batcher());
   gpu::clear({});
-  batcher().draw(plan.patches, screenSize);
+  batcher().draw(plan, screenSize);
 }
 
 void Renderer::drawInto(Texture& canvas, std::span<const Node* const> nodes, Channels channels) {
@@ -27,7 +27,7 @@ void Renderer::drawInto(Texture& canvas, std::span<const Node* const> nodes, Cha
   std::erase_if(quads, [&](const Quad& quad) { return quad.texture == &canvas; });
   const Plan plan = makePlan(quads, screenSize, channels, batcher());
   const gpu::Redirection redirection(canvas.edit());
-  batcher().draw(plan.patches, screenSize);
+  batcher().draw(plan, screenSize);
   canvas.solid = solidAfter(plan, canvas.solid, screenSize);
 }
 
