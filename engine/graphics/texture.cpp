@@ -10,6 +10,8 @@ namespace {
 constexpr float kPixelsPerPoint = 2;
 /// Bilinear filtering is smooth and crisp down to about half size; below this scale edges turn ragged.
 constexpr float kLeastScale = 0.47f;
+/// A reduced copy has finer lines than the picture was drawn with, and bears less.
+constexpr float kLeastScaleOfCopy = 0.6f;
 
 float scaleOfStep(int steps) { return std::exp2(-0.5f * steps); }
 
@@ -36,11 +38,12 @@ bool Texture::load() {
 
 const gpu::Image& Texture::imageFor(Scale scale, gpu::Batcher& batcher) {
   // The axis that is squeezed more decides, as long as the other need not be enlarged for it.
-  const auto [least, most] = std::minmax(scale.x, scale.y);
+  const auto tooLarge = [&](int steps) {
+    const float limit = steps == 0 ? kLeastScale : kLeastScaleOfCopy * scaleOfStep(steps);
+    return std::min(scale.x, scale.y) < limit && std::max(scale.x, scale.y) < scaleOfStep(steps + 1);
+  };
   int steps = 0;
-  while (steps + 1 < std::ssize(images) && least < kLeastScale * scaleOfStep(steps) && most < scaleOfStep(steps + 1)) {
-    ++steps;
-  }
+  while (steps + 1 < std::ssize(images) && tooLarge(steps)) ++steps;
   return reduced(steps, batcher);
 }
 
