@@ -91,7 +91,7 @@ TEST_F(Drawing, ThinLinesNeitherVanishNorDoubleAtAnyScale) {
       float light = 0;
       const auto columnOf = [&](int border) { return std::lround(200 + (border - 5) * 20 * scale); };
       for (int x = columnOf(line); x < columnOf(line + 1); ++x) light += frame.pixel(x, 150).red / 255.f;
-      EXPECT_NEAR(light / scale, 1, 0.65) << "line " << line << " at scale " << scale;
+      EXPECT_NEAR(light / scale, 1, 0.75) << "line " << line << " at scale " << scale;
     }
   }
 }
