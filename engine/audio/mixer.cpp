@@ -25,6 +25,15 @@ constexpr int kAllChannels = -1;
 
 using Samples = std::shared_ptr<Mix_Chunk>;
 
+/// Closes the file itself, which the mixer forgets to do with some damaged ones.
+Samples decode(const std::filesystem::path& file) {
+  SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+  if (!stream) return nullptr;
+  Samples samples(Mix_LoadWAV_RW(stream, /*freesrc=*/0), Mix_FreeChunk);
+  SDL_RWclose(stream);
+  return samples;
+}
+
 /// The effects that were played last, decoded. One that is dropped lives on for as long as a channel holds it.
 class EffectCache {
  public:
@@ -34,7 +43,7 @@ class EffectCache {
       entries.splice(entries.begin(), entries, found);
       return found->samples;
     }
-    const Samples samples(Mix_LoadWAV((folder / file).c_str()), Mix_FreeChunk);
+    const Samples samples = decode(folder / file);
     if (!samples || samples->alen == 0) {
       logBadAsset(file, samples ? "it holds no sound" : Mix_GetError());
       return nullptr;
