@@ -72,7 +72,7 @@ def cinnamon_sugar():
 
 
 picture("cr4_dough_roll_dummy.png", 450, 130, lambda: flat(slab(450, 130), DOUGH))
-picture("cr4_knife_brush.png", 132, 132, lambda: flat(disc(66), radial((.84, "#fff"), (1, "#fff", 0))))
+picture("cr4_knife_brush.png", 124, 124, lambda: flat(disc(62), radial((.84, "#fff"), (1, "#fff", 0))))
 
 
 @picture("cr4_bowl_butter.png", 190, 190)

@@ -47,4 +47,4 @@ def tap():
 
 
 picture("detectDiff.png", 100, 100, lambda: flat(slab(100, 100), PINK))
-picture("detectSpr_img.png", 56, 56, lambda: flat(slab(56, 56), SUNNY))
+picture("detectSpr_img.png", 78, 78, lambda: flat(slab(78, 78), SUNNY))

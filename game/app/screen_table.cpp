@@ -3,6 +3,8 @@
 #include "game/menus/last_screen.h"
 #include "game/menus/level_select.h"
 #include "game/menus/splash.h"
+#include "game/scenes/chocolate_bread/chocolate_bread.h"
+#include "game/scenes/cinnamon_rolls/cinnamon_rolls.h"
 #include "game/scenes/frittata/frittata.h"
 #include "game/scenes/pancake/pancake.h"
 #include "game/scenes/pasta/pasta.h"
@@ -31,10 +33,19 @@ std::map<Screen, ScreenFactory> screenTable() {
       SCREEN(Pan_Cake_L3),
 
       // Chocolate bread
+      SCREEN(Chocolate_Bread_L1),
+      SCREEN(Chocolate_Bread_L2),
+      SCREEN(Chocolate_Bread_L3),
 
       // Pita pizza
 
       // Cinnamon rolls
+      SCREEN(Cinnamon_Rolls_L1),
+      SCREEN(Cinnamon_Rolls_L2),
+      SCREEN(Cinnamon_Rolls_L3),
+      SCREEN(Cinnamon_Rolls_L4),
+      SCREEN(Cinnamon_Rolls_L5),
+      SCREEN(Cinnamon_Rolls_L6),
 
       // Frittata
       SCREEN(FarittataScreen1),

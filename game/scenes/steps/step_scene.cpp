@@ -15,6 +15,12 @@ Sprite& addLayer(Node& vessel, std::string_view file, Appears appears, std::opti
   return layer;
 }
 
+Sprite& addHidden(Node& parent, std::string_view file, std::optional<Vec2> point) {
+  Sprite& sprite = addInside(parent, file, point);
+  sprite.visible = false;
+  return sprite;
+}
+
 void StepScene::setUp() {
   SubView = staging.place;
   ShowAd(staging.banner, staging.interstitial);
@@ -42,6 +48,12 @@ Vec2 StepScene::workArea(float x, float y) const {
 
 Sprite& StepScene::addProp(std::string_view file, Vec2 position, int z) {
   return whisk::addProp(*this, position, z, file);
+}
+
+Sprite& StepScene::addHiddenProp(std::string_view file, Vec2 position, int z) {
+  Sprite& prop = addProp(file, position, z);
+  prop.visible = false;
+  return prop;
 }
 
 void StepScene::ArrowMove(Vec2 point, float rotation) {

@@ -11,6 +11,9 @@ enum class Appears { ByGrowing, ByFading };
 /// A layer of food in a bowl or pan, at a point of the vessel's picture or else at its centre.
 Sprite& addLayer(Node& vessel, std::string_view file, Appears appears, std::optional<Vec2> point = {}, int z = 0);
 
+/// A sprite inside another, hidden until its moment comes.
+Sprite& addHidden(Node& parent, std::string_view file, std::optional<Vec2> point = {});
+
 /// How a cooking scene differs from the others before anything is put on its table.
 struct Staging {
   struct Table {
@@ -48,7 +51,9 @@ class StepScene : public Layer {
 
   /// A point of the work area, which keeps its width on a wide screen.
   Vec2 workArea(float x, float y) const;
+  Vec2 workArea(Vec2 point) const { return workArea(point.x, point.y); }
   Sprite& addProp(std::string_view file, Vec2 position, int z = 0);
+  Sprite& addHiddenProp(std::string_view file, Vec2 position = {}, int z = 0);
   /// A tool that waits beyond the right edge until a step brings it in.
   template <class T = Tool, class... Arguments>
   T& addParked(Vec2 rest, int z, Arguments&&... arguments) {
