@@ -41,9 +41,8 @@ class ChainDrag : public ChainGesture {
   void putAway(float nextAfter);
 
   Tool& tool;
-  int heldZ = 20;
-  /// Whether a tool that was let go squashes as it lands.
-  bool squashes = true;
+  int heldZ = scene.heldZ;
+  bool squashes = scene.squashes;
 
  private:
   const Rect dropRect;

@@ -95,6 +95,7 @@ bool StirChain::count() {
   values.mixture.setPicture(stage->picture);
   if (std::next(stage) != values.stages.end()) return false;
   values.mixture.rotation = 0;
+  if (values.stirred) values.stirred();
   return true;
 }
 

@@ -104,8 +104,9 @@ class StirChain : public ChainDrag {
     /// The layer that wobbles (default: the mixture), and whether it bobs when it is left in peace.
     Node* wobbles = nullptr;
     bool rebob = false;
-    /// Runs at the first stage.
+    /// Run at the first stage and at the last.
     std::function<void()> blended;
+    std::function<void()> stirred;
     /// From the tool's leaving to the next step.
     float nextAfter = 1.0f;
   };

@@ -33,6 +33,9 @@ class ChainStepScene : public StepScene {
   Vec2 starPoint;
   /// Where the hand points while a tool is held.
   Vec2 dropHint = board(315, 401);
+  /// For the steps added from now on: the z of a held tool, and whether one that was let go squashes as it lands.
+  int heldZ = 20;
+  bool squashes = true;
 
   /// Switches touches off, and on again after a time.
   void TouchOff(float seconds);

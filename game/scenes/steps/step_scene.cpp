@@ -29,7 +29,7 @@ void StepScene::setUp() {
 
   background = &addStretched(*this, "bg.png");
   table = &addStretched(*this, staging.table.picture, board(512, staging.table.y), staging.table.z);
-  hintHand = &addProp("Indication_Hand.png", {}, 16);
+  hintHand = &addProp("Indication_Hand.png", {}, staging.hintZ);
   hintHand->scale = 0.7f * minscale1;
   hideHint();
 

@@ -29,6 +29,7 @@ struct Staging {
   /// The board's x at which the work area stays where the stretched table puts it.
   float anchorLine = 324;
   Table table;
+  int hintZ = 16;
 };
 
 /// A cooking scene: a table, a pointing hand, the panel, and a list of gestures that the player performs in turn.
