@@ -10,6 +10,7 @@
 #include "game/scenes/pasta/pasta.h"
 #include "game/scenes/shared/oven_common.h"
 #include "game/scenes/shared/tap_to_eat.h"
+#include "game/scenes/sour_cream_donut/sour_cream_donut.h"
 
 namespace whisk {
 
@@ -52,6 +53,10 @@ std::map<Screen, ScreenFactory> screenTable() {
       SCREEN(PotatoAndOnionScreen2),
 
       // Sour cream donuts
+      SCREEN(SourcreamdonutScreen1),
+      SCREEN(SourcreamdonutScreen2),
+      SCREEN(SourcreamdonutScreen3),
+      SCREEN(SourcreamdonutScreen4),
 
       // Pasta
       SCREEN(PastaScreen1),
