@@ -74,6 +74,24 @@ def plate(r, colour=SKY, squash=1):
     return shadowed(underside, 3, 6, 4) + at(0, 0, face, 0, (1, squash))
 
 
+def pasta_bowl():
+    """Its opening is 480 x 300, 25 above the centre."""
+    blue, shade = tone(SKY, .1), "#5d9cc9"
+    body = "M-262 10C-246 130 -140 200 0 200S246 130 262 10Z"
+    glaze = linear((0, tone(SKY, -.08)), (.28, tone(SKY, .2)), (.62, tone(SKY, -.08)), (1, tone(SKY, -.32)), end=(1, 0))
+    foot = solid(oval(0, 172, 128, 38), tone(SKY, -.22), sheen, 3)
+    side = (flat(body, glaze) + line(body, tone(SKY, -.45), 3)
+            + clipped(body, line("M-252 44C-214 138 -120 182 0 182S214 138 252 44", "#fff", 6, .9)
+                      + soft(oval(0, -14, 276, 178), tone(SKY, -.5), .5, 4)))
+    opening = disc(240)
+    top = (flat(disc(278), lit_rim(blue)) + around(flat(disc(6), "#fff", .95), 36, 258)
+           + flat(opening, radial((0, "#fff"), (.6, CHINA), (1, "#cfe3f2"), centre=(.53, .66), radius=.64))
+           + inner_edge(opening, shade, 16, .5, 10, 26) + blurred(line(disc(130, 0, 80), shade, 6, .25), 3)
+           + line(opening, tone(SKY, -.25), 2.5) + line(disc(278), tone(SKY, -.42), 4)
+           + line(arc(271, 198, 250) + arc(271, 254, 258), "#fff", 4.5, .85))
+    return soft(oval(10, 128, 236, 84), "#5a2a0c", .36, 6) + foot + side + at(0, -25, top, 0, (1, .625))
+
+
 def baking_tray(width, height, colour=STEEL, lip=16):
     """A metal tray with a rolled edge; its floor is `lip` + 8 in from each side. Its shadow needs 12 more points."""
     outside, inside = slab(width, height, lip + 14), slab(width - 2 * lip, height - 2 * lip, 16)

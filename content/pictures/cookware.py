@@ -4,7 +4,7 @@ import random
 from catalog import picture
 from kit import vessels
 from kit.cloth import gingham
-from kit.shading import dome, gloss, inner_edge, shadowed, sheen, soft, solid, tone
+from kit.shading import dome, gloss, inner_edge, shadowed, sheen, solid, tone
 from kit.shapes import arc, around, box, disc, oval, polar, polygon
 from kit.svg import at, blurred, clipped, flat, line, linear, local, radial
 from kit.vessels import CHINA, SKY, STEEL
@@ -93,27 +93,7 @@ def napkin():
 
 
 picture("eat_plate.png", 620, 460, lambda: napkin() + vessels.plate(288, SKY, 203 / 288))
-
-
-def pasta_bowl():
-    """Its opening is 480 x 300, 25 above the centre."""
-    blue, shade = tone(SKY, .1), "#5d9cc9"
-    body = "M-262 10C-246 130 -140 200 0 200S246 130 262 10Z"
-    glaze = linear((0, tone(SKY, -.08)), (.28, tone(SKY, .2)), (.62, tone(SKY, -.08)), (1, tone(SKY, -.32)), end=(1, 0))
-    foot = solid(oval(0, 172, 128, 38), tone(SKY, -.22), sheen, 3)
-    side = (flat(body, glaze) + line(body, tone(SKY, -.45), 3)
-            + clipped(body, line("M-252 44C-214 138 -120 182 0 182S214 138 252 44", "#fff", 6, .9)
-                      + soft(oval(0, -14, 276, 178), tone(SKY, -.5), .5, 4)))
-    opening = disc(240)
-    top = (flat(disc(278), vessels.lit_rim(blue)) + around(flat(disc(6), "#fff", .95), 36, 258)
-           + flat(opening, radial((0, "#fff"), (.6, CHINA), (1, "#cfe3f2"), centre=(.53, .66), radius=.64))
-           + inner_edge(opening, shade, 16, .5, 10, 26) + blurred(line(disc(130, 0, 80), shade, 6, .25), 3)
-           + line(opening, tone(SKY, -.25), 2.5) + line(disc(278), tone(SKY, -.42), 4)
-           + line(arc(271, 198, 250) + arc(271, 254, 258), "#fff", 4.5, .85))
-    return soft(oval(10, 128, 236, 84), "#5a2a0c", .36, 6) + foot + side + at(0, -25, top, 0, (1, .625))
-
-
-picture("eat_bowl.png", 620, 460, lambda: napkin() + pasta_bowl())
+picture("eat_bowl.png", 620, 460, lambda: napkin() + vessels.pasta_bowl())
 
 
 @picture("eating.png", 170, 170)
