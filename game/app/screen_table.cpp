@@ -8,6 +8,7 @@
 #include "game/scenes/frittata/frittata.h"
 #include "game/scenes/pancake/pancake.h"
 #include "game/scenes/pasta/pasta.h"
+#include "game/scenes/pita_pizza/pita_pizza.h"
 #include "game/scenes/shared/oven_common.h"
 #include "game/scenes/shared/tap_to_eat.h"
 #include "game/scenes/sour_cream_donut/sour_cream_donut.h"
@@ -39,6 +40,12 @@ std::map<Screen, ScreenFactory> screenTable() {
       SCREEN(Chocolate_Bread_L3),
 
       // Pita pizza
+      SCREEN(PitaPizzaScree1),
+      SCREEN(PitaPizzaScree2),
+      SCREEN(PitaPizzaScree3),
+      SCREEN(PitaPizzaScree4),
+      SCREEN(PitaPizzaScree6),
+      SCREEN(PitaPizzaScree7),
 
       // Cinnamon rolls
       SCREEN(Cinnamon_Rolls_L1),

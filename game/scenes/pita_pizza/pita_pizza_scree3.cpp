@@ -1,0 +1,107 @@
+#include "game/scenes/pita_pizza/pita_pizza.h"
+
+namespace whisk {
+namespace {
+
+/// A pour whose bottle is carried closed, below the hand, and that lands without a squash if it is let go.
+class PanOiling : public PourChain {
+ public:
+  PanOiling(ChainStepScene& owner, Values given) : PourChain(owner, std::move(given)) {
+    heldZ = 10;
+    squashes = false;
+  }
+
+ private:
+  void taken() override {
+    PourChain::taken();
+    tool.showClosed();
+  }
+
+  void release() override {
+    PourChain::release();
+    tool.z = 5;
+  }
+};
+
+/// The dough is carried from its bowl into the pan, where it bakes and flips.
+class BreadBaking : public ChainDrag {
+ public:
+  struct Values {
+    Tool& dough;
+    IngredientBowl& bowl;
+    Node& panOil;
+    Rect target;
+    Vec2 at;
+  };
+  BreadBaking(ChainStepScene& owner, const Values& given)
+      : ChainDrag(owner, given.dough, given.target),
+        values(given),
+        bakedSide(addLayer(tool, "pp3_dough_after_bake.png", Appears::ByFading)) {
+    squashes = false;
+    tool.visible = false;
+  }
+
+  Nodes handles() const override { return {values.bowl}; }
+
+ private:
+  void taken() override {
+    ChainDrag::taken();
+    values.bowl.z = 10;
+    showCarried(true);
+  }
+
+  void release() override {
+    ChainDrag::release();
+    tool.after(0.5f, [this] { showCarried(false); });
+  }
+
+  void use() override {
+    const auto soakUpOil = [this] { values.panOil.run(fadeTo(0.5f, 0)); };
+    const auto done = [this] {
+      audio().stopEffects();
+      values.bowl.leave();
+      scene.DelayParticle();
+      scene.goOnAfter(2.5f);
+    };
+    const Action toss = together(jumpTo(1.0f, values.at, 150), rotateBy(1.0f, -360));
+    const Action flip = together(jumpBy(1.0f, {}, 150), swivelBy(0.7f, -360), rotateBy(0.7f, -360),
+                                 sequence(wait(0.5f), call([this] { bakedSide.opacity = 255; })));
+    tool.run(sequence(toss, call(soakUpOil), wait(2.0f), flip, call(done)));
+  }
+
+  void showCarried(bool carried) {
+    tool.visible = carried;
+    values.bowl.content.visible = !carried;
+  }
+
+  const Values values;
+  Sprite& bakedSide;
+};
+
+}  // namespace
+
+void PitaPizzaScree3::addSprites() {
+  auto& pan = addStoveWith("simple_pan.png", workArea(210, 390));
+  auto& panOil = addLayer(pan, "pp3_dough_oil.png", Appears::ByGrowing, Vec2{312, 239});
+  dropHint = stove->position + board(0, 100);
+  openingLock = 0;
+
+  auto& oil = addTool<Pourer>(Pourer::Of::Oil);
+  auto& doughBowl = addTool<IngredientBowl>("bowl_purple.png", "pp3_dough_before_bake.png");
+  doughBowl.content.scale = 0.7f;
+  auto& carriedDough = addParked(doughBowl.rest, 20, "pp3_dough_before_bake.png");
+
+  const Rect overPan = boardRect(285, 440, 150, 150);
+  addStep<PanOiling>({.voice = "c_add oil.mp3",
+                      .enter = {oil, doughBowl},
+                      .bounce = false,
+                      .hintAfter = 1.2f,
+                      .touchesAfter = std::nullopt},
+                     {.tool = oil, .fills = panOil, .target = overPan, .at = workArea(430, 609)});
+  addStep<BreadBaking>(
+      {.voice = "bake tortilla on frying pan.mp3", .touchesAfter = 1.4f},
+      {.dough = carriedDough, .bowl = doughBowl, .panOil = panOil, .target = overPan, .at = workArea(278, 422)});
+  addStoveOff({.hintAfter = 0, .touchesAfter = 0});
+}
+
+}  // namespace whisk
