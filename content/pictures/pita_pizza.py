@@ -1,0 +1,403 @@
+"""The pita pizza: dough and flat bread, roasted vegetables, the sauce, and the pizza in the oven and on the plate."""
+import itertools
+import random
+from functools import partial
+
+from catalog import picture
+from kit import food, pieces
+from kit.dish_button import BUTTON_SIZE, dish_button, on_plate
+from kit.food import DOUGH, mottled, roughened, stirred, swoosh
+from kit.pieces import aubergine, cooked, mushroom, one, onion, pile, potato, sized, strewn, tomato, zucchini
+from kit.shading import blend, inner_edge, shadowed, soft, tone
+from kit.shapes import arc, blob, disc, heap, oval, polar, polygon, polyline, rounded, slab
+from kit.svg import at, blurred, clipped, faded, flat, line, local, radial
+from kit.vessels import baking_tray
+
+FLOUR, CREASE, PITA, TOAST = "#fffaf0", "#d9a862", "#f6c873", "#b45a16"
+SAUCE, MOZZARELLA, MELTED, PAPER = "#ee421e", "#fff3c8", "#ffdc6e", "#fff6e3"
+
+IN_BOWL = (340, 340)
+IN_SMALL_BOWL = (180, 180)
+IN_PAN = (316, 316)
+IN_OVEN = (400, 260)
+
+
+# Mixing the dough
+
+picture("pp1_oil.png", 130, 130, lambda: food.oil(50, 4))
+picture("pp1_water.png", *IN_BOWL, lambda: at(28, 26, soft(blob(98, 3, .1), "#c9b48c", .45, 5) + food.water(92, 3)))
+
+
+def crease(d, width=7):
+    """Where dough is folded over itself."""
+    return (blurred(line(d, CREASE, width, .6) + at(-width * .6, -width * .7, line(d, "#fff", width * .8, .6)), width / 3)
+            + line(d, tone(CREASE, -.08), 1.8, .8))
+
+
+def clump(rng):
+    d = blob(rng.uniform(17, 30), rng.random(), .3, 8)
+    colour = rng.choice((DOUGH, DOUGH, "#fdeccb"))
+    return (flat(d, radial((0, tone(colour, .5)), (.6, colour), (1, blend(colour, CREASE, .55))))
+            + line(d, CREASE, 1.5, .9))
+
+
+def shaggy_dough():
+    """Flour and water have come together in clumps."""
+    return (stirred(150, "#f3d6a0", .4, (FLOUR, FLOUR), seed=6, shine=0)
+            + roughened(shadowed(heap(clump, 30, 120, 2, 9), 0, 0, 3, .4), 3, 14)
+            + food.sprinkle(260, 140, (FLOUR,), 2, 1.6))
+
+
+def gathered_dough(r, rough, folds):
+    """One mass, lit from straight above so that it may turn, with the folds that the spoon has left."""
+    d = blob(r, 5, rough, 15)
+    skin = radial((0, tone(DOUGH, .55)), (.6, DOUGH), (1, blend(DOUGH, CREASE, .5)))
+    turns = "".join("M{:.1f} {:.1f}Q{:.1f} {:.1f} {:.1f} {:.1f}".format(
+        *polar(r * .16, a), *polar(r * .72, a + 8), *polar(r * (.62 + 3 * rough), a + 58))
+        for a in (i * 360 / folds + i % 2 * 14 for i in range(folds)))
+    return (soft(d, "#1c6a96", .5, 4) + flat(d, skin) + mottled(d, CREASE, 11, .14, .4, 3)
+            + mottled(d, "#fff", 22, .2 + 3 * rough, .25, 4) + mottled(d, "#fff", 1.2, .3, .1)
+            + clipped(d, crease(turns, 9)) + inner_edge(d, CREASE, 9, .5) + line(d, tone(CREASE, -.18), 2.2))
+
+
+picture("pp1_ani1.png", *IN_BOWL, lambda: stirred(152, "#f7e2b8", 0, (FLOUR, "#ffd451", FLOUR), seed=3, shine=.5))
+picture("pp1_ani2.png", *IN_BOWL, lambda: stirred(152, "#f8dca6", .35, (FLOUR, "#ffd876", FLOUR), seed=6, shine=.3))
+picture("pp1_ani3.png", *IN_BOWL, shaggy_dough)
+picture("pp1_ani4.png", *IN_BOWL, lambda: gathered_dough(143, .12, 7))
+picture("pp1_ani5.png", *IN_BOWL, lambda: gathered_dough(134, .025, 3))
+
+
+# Shaping it
+
+HALF_OF_DOUGH = ("M6 -72C-44 -82 -78 -42 -76 2C-74 50 -38 80 4 73Q22 68 13 50Q30 40 16 22Q34 8 17 -8"
+                 "Q28 -24 13 -38Q28 -64 6 -72Z")
+
+picture("pp2_bowl_dough1.png", *IN_SMALL_BOWL, lambda: at(0, 0, gathered_dough(134, .025, 3), 0, .58))
+picture("pp2_bowl_dough2.png", *IN_SMALL_BOWL,
+        lambda: soft(HALF_OF_DOUGH, "#1c6a96", .5, 2.5) + food.dough(HALF_OF_DOUGH, depth=13)
+        + crease("M-6 -44Q-18 -24 -8 -6M-4 10Q-16 26 -10 46", 4))
+
+
+@picture("pp2_tray.png", 540, 350)
+def floured_tray():
+    dusting = roughened(soft(oval(0, 0, 196, 100), FLOUR, .5, 16), 16, 22)
+    grains = "".join(at(x, 0, food.sprinkle(420, 126, (FLOUR,), x, 1.3)) for x in (-100, 100))
+    return baking_tray(510, 320, "#ff8aa5") + dusting + grains
+
+
+def portion(outline, creases=""):
+    return shadowed(food.dough(outline, depth=30, seed=2) + (clipped(outline, crease(creases, 9)) if creases else ""),
+                    4, 7, 4, .4)
+
+
+def ball():
+    shine = at(-38, -46, soft(oval(0, 0, 34, 18), "#fff", .7, 7), -38)
+    return portion(blob(113, 1, .008, 14)) + shine + at(6, -6, food.sprinkle(110, 62, ("#fff",), 3, 1.4))
+
+
+PORTION = (276, 276)
+picture("pp2_dough_ani1.png", *PORTION, lambda: portion(
+    blob(106, 12, .26, 15), "M-78 -22Q-40 -52 -8 -28M6 -66Q44 -50 40 -10M-48 48Q-8 14 30 40M52 22Q74 26 82 48"))
+picture("pp2_dough_ani2.png", *PORTION, lambda: portion(
+    blob(112, 7, .16, 9), "M-70 -60Q-6 -52 14 4Q24 40 70 58M-74 14Q-34 22 -24 66M44 -56Q70 -36 70 -6"))
+picture("pp2_dough_ani3.png", *PORTION, lambda: portion(blob(114, 4, .07, 9), "M18 -70Q62 -40 58 14M-62 14Q-50 48 -18 60"))
+picture("pp2_dough_ani4.png", *PORTION, ball)
+
+
+# The flat bread. Raw, it must fit a small bowl at 0.7 of its size; it puffs up as it bakes.
+
+BREAD = (300, 300)
+BREAD_RADIUS = 140
+
+
+def blister(rng, size=11, colour=TOAST):
+    """A toasted spot."""
+    d = blob(size * rng.uniform(.5, 1.3), rng.random(), .3, 7)
+    return at(0, 0, flat(d, radial((0, colour, .85), (.5, tone(colour, .15), .6), (1, tone(colour, .35), 0))),
+              rng.uniform(0, 180), (1.35, .9))
+
+
+def bread(colour=PITA, spots=34, outlined=True):
+    d = blob(BREAD_RADIUS * 1.01, 3, .014, 18)
+    rim = blurred(line(arc(120, 150, 330), "#fff3cf", 9, .8) + line(arc(110, 150, 330), TOAST, 5, .3)
+                  + line(arc(112, -20, 140), "#fff3cf", 5, .6) + line(arc(133, -20, 140), TOAST, 8, .4), 3)
+    return (flat(d, radial((0, tone(colour, .35)), (.75, colour), (1, blend(colour, TOAST, .2))))
+            + mottled(d, "#dd8c2c", 17, .45, .42, 4, 3) + mottled(d, "#fff3cf", 1, .25, .12, 2)
+            + clipped(d, rim + roughened(heap(blister, spots, 134, 6, 11), 2, 7))
+            + (line(d, tone(TOAST, .06), 2.2) if outlined else ""))
+
+
+picture("pp3_dough_oil.png", 260, 260, lambda: food.oil(112, 6))
+picture("pp3_dough_after_bake.png", *BREAD, lambda: shadowed(bread(), 0, 0, 3, .55))
+
+
+@picture("pp3_dough_before_bake.png", 256, 256)
+def rolled_dough():
+    pricks = heap(lambda rng: flat(disc(2.4, .8, 1.2), "#fff", .8) + flat(disc(2.2), CREASE), 19, 92, 2, 3)
+    return shadowed(food.dough(blob(119, 3, .02, 16), depth=9) + pricks, 0, 0, 2.2, .5)
+
+
+# Roasting the vegetables
+
+TRAY = (548, 380)
+RED_STRIP, YELLOW_STRIP, GREEN_STRIP = (partial(pieces.pepper, colour=colour) for colour in (
+    pieces.RED_PEPPER, pieces.YELLOW_PEPPER, pieces.GREEN_PEPPER))
+# Nine kinds, because the neighbours in a heap are 5, 8 or 13 pieces apart.
+VEGETABLES = (zucchini, tomato, aubergine, YELLOW_STRIP, mushroom, onion, GREEN_STRIP, potato, RED_STRIP)
+
+
+def medley(size, roasted=False):
+    """A piece that is each vegetable in turn, so that no two alike lie together."""
+    kinds = itertools.cycle(VEGETABLES)
+    return lambda rng: at(0, 0, next(kinds)(rng, cooked=roasted), 0, size)
+
+
+def over_tray(piece, columns, rows, seed, jitter=7):
+    """Pieces in staggered rows over the tray's paper."""
+    rng = random.Random(seed)
+    spots = [((column + .5 * (row % 2)) / (columns - .5) * 388 - 194, row / (rows - 1) * 222 - 111)
+             for row in range(rows) for column in range(columns)]
+    return "".join(at(x + rng.uniform(-jitter, jitter), y + rng.uniform(-jitter, jitter), piece(rng)) for x, y in spots)
+
+
+@picture("pp4_tray.png", *TRAY)
+def lined_tray(paper=PAPER):
+    sheet = slab(466, 298, 5)
+    wrinkles = "M-233 -70L-150 -92L-120 -149M233 60L160 84L128 149M-233 96L-176 110L-160 149M233 -100L184 -116L170 -149"
+    return (baking_tray(520, 352) + shadowed(flat(sheet, paper) + line(sheet, tone(paper, -.2), 1.2), 1, 2, 1.5)
+            + mottled(sheet, tone(paper, -.14), 40, .3, .4, 3, 3) + line(wrinkles, tone(paper, -.14), 1.3, .7))
+
+
+@picture("pp4_tray_vegetables.png", *TRAY)
+def tray_of_vegetables(roasted=False):
+    return shadowed(over_tray(medley(1.25 if roasted else 1.32, roasted), 11, 6, 3), 1, 2.5, 2, .5)
+
+
+@picture("pp4_tray_oil.png", *TRAY)
+def oil_drizzle():
+    zigzag = "M-192 70" + "".join(f"C{x + 6} {-y * .2} {x + 14} {-y} {x + 36} {-y}S{x + 50} {-y * .4} {x + 54} 0"
+                                  for x, y in zip(range(-190, 180, 54), (96, -104, 108, -98, 104, -108, 92)))
+    return faded(food.drizzle(zigzag, food.OIL, 7), .85)
+
+
+def along_tray(grains):
+    return "".join(at(x, 0, grains(118, seed)) for seed, x in enumerate((-104, 104)))
+
+
+def coarse_salt(r, seed):
+    return food.sprinkle(round(r * 1.1), r, ("#fff", "#fff", "#eaf5ff"), seed, 3, "#9aa6be")
+
+
+def cracked_pepper(r, seed):
+    return food.sprinkle(round(r * 1.2), r, ("#33241d", "#54392a"), seed + 7, 2.2)
+
+
+picture("pp4_bowl_vegetables.png", *IN_SMALL_BOWL, lambda: pile(medley(.95), 30, 62, 4))
+picture("pp4_tray_salt.png", *TRAY, lambda: along_tray(coarse_salt))
+picture("pp4_tray_pepper.png", *TRAY, lambda: along_tray(cracked_pepper))
+
+
+def in_oven(tray):
+    return at(0, -1, tray, 0, .68)
+
+
+@picture("pp5_before_bake.png", *IN_OVEN)
+def before_roasting():
+    return in_oven(lined_tray() + tray_of_vegetables() + oil_drizzle() + along_tray(coarse_salt)
+                   + along_tray(cracked_pepper))
+
+
+@picture("pp5_after_bake.png", *IN_OVEN)
+def after_roasting():
+    juices = over_tray(partial(blister, size=25, colour="#e39a2c"), 11, 6, 3)
+    return in_oven(lined_tray("#fbe3b4") + juices + tray_of_vegetables(True) + along_tray(cracked_pepper))
+
+
+# The sauce
+
+picture("pp6_oil.png", 296, 296, lambda: food.oil(126, 2))
+picture("pp6_bowl_tomato.png", *IN_SMALL_BOWL, lambda: pile(sized(tomato, .95), 32, 62, 2))
+picture("pp6_tomato.png", *IN_PAN, lambda: pile(sized(tomato, 1.15), 56, 112, 5))
+picture("pp6_salt.png", *IN_PAN, lambda: coarse_salt(96, 2))
+picture("pp6_pepper.png", *IN_PAN, lambda: cracked_pepper(108, 2))
+picture("pp6_bowl_bake_vegetables.png", *IN_SMALL_BOWL, lambda: pile(medley(.92, True), 30, 62, 6))
+picture("pp6_bake_vegetables.png", *IN_PAN, lambda: strewn(medley(1.15, True), 24, 104, 3))
+
+
+def herbs(count, r, seed=1, size=.6):
+    return heap(sized(pieces.herb, size), count, r, seed, r * .12)
+
+
+def simmering(stage):
+    """Tomato and vegetables in their juice, which sink and soften as `stage` goes from 0 to 1."""
+    sauce = blend("#f57a22", SAUCE, .35 + .65 * stage)
+    size = 1.15 - .3 * stage
+    chunks = (strewn(sized(cooked(tomato), size), round(36 - 26 * stage), 118, 5)
+              + strewn(medley(size, True), round(24 - 5 * stage), 114, 3))
+    pepper = food.sprinkle(50, 135, ("#54392a",), 1, 1.4)
+    coating = mottled(disc(146), sauce, 16, .15 + .3 * stage, .3, 2, 5)
+    return stirred(148, sauce, .3 + .7 * stage, (food.OIL, SAUCE), chunks + coating + pepper, seed=5)
+
+
+for number in range(1, 4):
+    picture(f"pp6_ani{number}.png", *IN_PAN, partial(simmering, (number - 1) / 2))
+
+
+# Topping the pizza
+
+def mozzarella(size):
+    return lambda rng: at(0, 0, pieces.shred(rng, rng.choice((MOZZARELLA, "#ffe9a0")), width=6), 0, size)
+
+
+def sauce(r, seed):
+    """Swirled with the back of a spoon."""
+    return stirred(r, SAUCE, 1, pieces=mottled(disc(r), "#b81e0e", 3.5, .5, .22, seed, 8) + herbs(r // 7, r * .85, seed, .5),
+                   seed=seed, shine=.7)
+
+
+picture("pp7_bowl_sauce.png", *IN_SMALL_BOWL, lambda: sauce(84, 2))
+picture("pp7_bowl_vegetables.png", *IN_SMALL_BOWL, lambda: pile(medley(.92, True), 34, 66, 8))
+picture("pp7_bowl_cheese.png", *IN_SMALL_BOWL, lambda: pile(mozzarella(.95), 170, 68, 3))
+
+
+@picture("pp7_spoon_sauce.png", 272, 200)
+def spoonful():
+    d = blob(33, 2, .05)
+    spoonful = food.plump(d, SAUCE, 7) + herbs(3, 20, 2, .45) + flat(swoosh(22, 205, 65, 5), "#fff", .8)
+    return at(*local(272, 200, 55, 52), at(0, 0, spoonful, 0, (1.2, .96)), -32)
+
+
+@picture("pp7_pizza_sauce.png", *BREAD)
+def spread_sauce():
+    """Thinner, and so brighter, at its edge."""
+    return roughened(sauce(114, 4) + line(disc(113), SAUCE, 8) + line(disc(117.5), "#f4762a", 3, .8), 3, 20)
+
+
+@picture("pp7_pizza_vegetables.png", *BREAD)
+def toppings():
+    return shadowed(heap(medley(1.05, True), 23, 100, 7, 3), 0, 1, 1.6, .6)
+
+
+@picture("pp7_pizza_cheese.png", *BREAD)
+def grated_cheese():
+    return strewn(mozzarella(.8), 76, 104, 4)
+
+
+def melted_cheese():
+    """It has run together, but for a few gaps where the sauce bubbles up."""
+    rng = random.Random(3)
+    d = rounded([polar(rng.uniform(108, 117) if i % 2 else rng.uniform(98, 110), i * 12) for i in range(30)])
+    gaps = heap(lambda g: at(0, 0, flat(blob(g.uniform(3.5, 7), g.random(), .35, 7), SAUCE, .9), g.uniform(0, 180),
+                             (1.5, .8)), 13, 96, 9, 12)
+    glints = heap(lambda g: at(0, 0, line("M-4 1Q-1 -2 4 -1", "#fff", 1.5, .85), g.uniform(-40, 0)), 34, 100, 5, 7)
+    return (at(.5, 1.5, soft(d, "#8f1808", .6, 1.5)) + flat(d, MELTED) + mottled(d, MOZZARELLA, 12, .9, .5, 5)
+            + mottled(d, "#f9a826", 8, .55, .3, 8) + inner_edge(d, "#f59a23", 3, .7, -1, -1.5)
+            + roughened(gaps + heap(partial(blister, size=6.5, colour="#cf7014"), 36, 102, 2, 8), 1.5, 6) + glints)
+
+
+def baked_base(outlined=True):
+    """The baked pizza without its vegetables."""
+    return bread("#f5b750", 60, outlined) + spread_sauce() + melted_cheese()
+
+
+@picture("pp8_before_bake.png", *IN_OVEN)
+def before_baking():
+    return in_oven(lined_tray() + shadowed(bread(), 2, 4, 3) + spread_sauce() + toppings() + grated_cheese())
+
+
+@picture("pp8_after_bake.png", *IN_OVEN)
+def after_baking():
+    return in_oven(lined_tray("#fbe3b4") + shadowed(baked_base(), 2, 4, 3) + toppings())
+
+
+# On the plate. The pizza is drawn from above, in the bread's own measures, and then tipped away.
+
+TIPPED = (1.66, 1.1)
+THICKNESS = 15
+CUTS = range(18, 378, 60)
+PULLED = CUTS[0], CUTS[1]
+PULL = polar(31, 48)
+
+
+def wedge(start, end):
+    return polygon([(0, 0)] + [polar(200, start + (end - start) * i / 8) for i in range(9)])
+
+
+def cut_face(angle):
+    """Crumb, sauce and cheese, where a cut faces the eater."""
+    def band(reach, top, bottom):
+        x, y = polar(reach, angle)
+        return polygon([(0, top), (x, y + top), (x, y + bottom), (0, bottom)])
+
+    crumb = band(BREAD_RADIUS - 1, -1, THICKNESS)
+    return (flat(crumb, "#ffe9b8") + mottled(crumb, "#d9a04c", 1.6, .7, .2, 2, 8)
+            + flat(band(BREAD_RADIUS - 1, THICKNESS - 2.5, THICKNESS), "#c97a26")
+            + flat(band(118, -1, 7), SAUCE) + flat(band(110, -1, 3.8), MELTED))
+
+
+def crust_side(start, end):
+    """The rounded outer wall, between two angles of the front half."""
+    rim = [polar(BREAD_RADIUS + .5, start + (end - start) * i / 24) for i in range(25)]
+    foot = [(x, y + THICKNESS * min(1, .35 + y / 40)) for x, y in rim]
+    wall = polygon([(x, y - 4) for x, y in rim] + foot[::-1])
+    return (flat(wall, "#e09538") + mottled(wall, TOAST, (9, 4), .35, .3, 3)
+            + clipped(wall, blurred(line(polyline(foot), "#a34c12", 11, .8), 3.5))
+            + line(polyline([rim[0], *foot, rim[-1]]), "#a34c12", 1.6))
+
+
+def cheese_stretch(reach, angle, width):
+    """From the pizza to the slice that is pulled away: broad where it holds on, thin and sagging in the middle."""
+    (x, y), (ax, ay), (dx, dy) = polar(reach, angle), polar(width, angle), PULL
+    ox, oy = polar(4, angle + (90 if angle == PULLED[0] else -90))  # Into the gap.
+
+    def edge(side):
+        near = x + side * ax - ox, y + side * ay - oy
+        far = near[0] + dx * .3 + ox * 4.9, near[1] + dy * .3 + oy * 4.9
+        waist = (near[0] + far[0]) / 2 - side * ax * 1.35, (near[1] + far[1]) / 2 - side * ay * 1.35 + 4
+        return near, waist, far
+
+    def curve(points):
+        return "{:.1f} {:.1f}Q{:.1f} {:.1f} {:.1f} {:.1f}".format(*itertools.chain(*points))
+
+    left, right = curve(edge(-1)), curve(edge(1)[::-1])
+    return (line(f"M{left}M{right}", "#e8a02a", 1.5) + flat(f"M{left}L{right}Z", "#ffe48a")
+            + line("M" + curve(edge(0)), "#fffbe6", 1.2, .9))
+
+
+def slice_toppings(number):
+    """What lies on one slice, clear of the cuts, each piece in a browned dip of the cheese."""
+    courgette, cap, chip = cooked(zucchini), cooked(mushroom), cooked(potato)
+    kinds = ((tomato, GREEN_STRIP, cap, courgette), (cap, tomato, aubergine, courgette),
+             (RED_STRIP, courgette, chip, onion), (tomato, aubergine, courgette, cap),
+             (onion, cap, RED_STRIP, courgette), (aubergine, YELLOW_STRIP, tomato, cap))[number]
+    spots = ((36, 30), (64, 17), (92, 44), (94, 17))
+    dip = flat(disc(21), radial((.45, "#e8801a", .7), (1, "#f9a826", 0)))
+    laid = "".join(at(*polar(r, CUTS[number] + turn), dip + one(kind, scale=.84, seed=3 * number + r))
+                   for kind, (r, turn) in zip(kinds, spots))
+    return laid + one(pieces.leaf, *polar(64, CUTS[number] + 44), .66, number)
+
+
+def served():
+    """Cut in six, with one slice pulled away on strings of cheese."""
+    start, end = PULLED
+    knife_marks = "".join(polyline([(0, 0), polar(BREAD_RADIUS - 1, angle)]) for angle in CUTS[2:])
+    cuts = roughened(at(.8, 1, line(knife_marks, "#fff3cf", 1.6, .8)) + line(knife_marks, "#c2500f", 1.7, .8), 1.2, 14)
+    top = (baked_base(outlined=False) + line(arc(BREAD_RADIUS, 178, 362), "#a34c12", 1.6) + cuts
+           + herbs(26, 108, 4, .3))
+    rest, piece = wedge(end, start + 360), wedge(start, end)
+    underside = flat(disc(BREAD_RADIUS + 2), "#7a4a2a", .55)
+    ground = at(1, THICKNESS + 3, blurred(clipped(rest, underside) + at(*PULL, clipped(piece, underside)), 3.5))
+
+    def topped(slices):
+        return shadowed("".join(map(slice_toppings, slices)), .4, 1.6, .8, .6, "#8a3a06")
+
+    pizza = cut_face(start) + crust_side(0, start) + crust_side(end, 180) + clipped(rest, top)
+    pulled = cut_face(end) + crust_side(start, end) + clipped(piece, top)
+    strings = "".join(cheese_stretch(reach, angle, width) for reach, angle, width in (
+        (30, start, 11), (62, start, 14), (91, start, 8), (32, end, 10), (64, end, 15), (92, end, 7)))
+    return at(-10, -26, ground + pizza + at(*PULL, pulled) + strings + topped(range(1, 6)) + at(*PULL, topped([0])),
+              0, TIPPED)
+
+
+picture("eat_plate_food3.png", 620, 460, served)
+picture("BT_selection3.png", *BUTTON_SIZE, lambda: dish_button(3, "Pita Pizza", on_plate(served())))
