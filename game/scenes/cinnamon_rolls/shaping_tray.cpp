@@ -41,10 +41,11 @@ class RollCarry : public TaskDrag {
   RollCarry(TaskStepScene& owner, Values given)
       : TaskDrag(owner, addStandIn(owner, lifted(1), 15)), values(std::move(given)) {}
 
-  Nodes handles() const override { return {values.pieceSpots.at(scene.stepProgress)}; }
+  Nodes handles() const override { return done() ? Nodes{} : Nodes{values.pieceSpots[scene.stepProgress]}; }
 
  private:
   static std::string lifted(int number) { return numbered(numbered("cr4_roll_piece%d_trim%d.png", number), number); }
+  bool done() const { return scene.stepProgress == std::ssize(values.pieces); }
   Node& piece() const { return values.pieces.at(scene.stepProgress); }
 
   void hint() override { scene.ArrowMove(scene.workArea(kPlaces.at(scene.stepProgress).hand)); }
@@ -67,7 +68,7 @@ class RollCarry : public TaskDrag {
     tool.visible = false;
     roll.visible = true;
     roll.run(together(pulse(0.1f, 0.95f, 1), scene.DelayParticle(roll)));
-    if (scene.stepProgress < std::ssize(values.rolls)) {
+    if (!done()) {
       tool.setPicture(lifted(scene.stepProgress + 1));
       scene.run(sequence(wait(0.2f), scene.hintAgain()));
     } else {
