@@ -1,0 +1,263 @@
+"""The sour cream donuts: the dough, the cutter, the frying, the glaze, and three iced donuts on the plate."""
+import math
+import random
+from functools import partial
+
+from catalog import picture
+from kit import food, pieces
+from kit.dish_button import BUTTON_SIZE, dish_button, on_plate
+from kit.food import mottled, plump, roughened, stirred, swoosh
+from kit.shading import inner_edge, shadowed, sheen, soft, solid, tone
+from kit.shapes import arc, around, blob, disc, heap, oval, polar, polyline, rounded, slab
+from kit.svg import at, blurred, clipped, faded, flat, line, linear, radial
+from kit.vessels import STEEL, lit_rim, rim
+
+FLOUR, SOUR_CREAM, SHORTENING, VANILLA = "#fffaf0", "#fffefb", "#fff0b8", "#94501c"
+DOUGH, GOLDEN, CRUMB, BROWNED = "#fbdc9c", "#e08a28", "#ffd67e", "#a8480a"
+GLAZE, GLAZE_SHADE, PINK, CHOCOLATE = "#fffaf1", "#e8c9a6", "#ff6f91", "#6b3418"
+SPRINKLES = ("#ff4f7d", "#38b6e8", "#ffc61e", "#4cc94f", "#9a6cf0", "#ff8a2a")
+
+IN_BOWL = (340, 340)
+IN_SMALL_BOWL = (170, 170)
+DONUT = (184, 184)
+
+
+# What goes into the dough. Each ingredient has its own place on the flour, under where its tool pours.
+
+def shortening(count, r, seed):
+    return pieces.pile(lambda rng: pieces.cube(rng, SHORTENING, 27), count, r, seed)
+
+
+picture("cd1_bowl_sugar.png", *IN_SMALL_BOWL, lambda: food.sugar(76, 11))
+picture("cd1_bowl_vegetable_short.png", *IN_SMALL_BOWL, lambda: shortening(8, 48, 2))
+picture("cd1_bowl_sour_cream.png", *IN_SMALL_BOWL, lambda: food.dollop(74, SOUR_CREAM, 2))
+picture("cd1_flour.png", *IN_BOWL, lambda: food.flour(156, 12))
+picture("cd1_egg.png", *IN_BOWL, lambda: at(20, -92, food.cracked_egg(56, 7)))
+picture("cd1_egg1.png", *IN_BOWL, lambda: at(-80, -36, food.cracked_egg(58, 9)))
+picture("cd1_vegetable_short.png", *IN_BOWL, lambda: at(-62, 74, shortening(5, 32, 6)))
+picture("cd1_vanilla.png", *IN_BOWL, lambda: at(86, -66, food.drips(5, 34, VANILLA, 5, 10)))
+picture("cd1_baking_powder.png", 120, 120, lambda: at(8, 0, food.baking_powder(48, 5)))
+picture("cd1_salt.png", *IN_BOWL, lambda: at(-8, -56, food.salt(66, 6)))
+
+
+@picture("cd1_sour_cream.png", *IN_BOWL)
+def spoonful_of_sour_cream():
+    return at(12, 16, soft(disc(58), "#a8804e", .55, 4) + food.dollop(56, SOUR_CREAM, 5))
+
+
+# The dough comes together: wet and streaky, then in shaggy lumps, then one ball.
+
+def wet_dough(stage):
+    return stirred(156, DOUGH, stage, (FLOUR, "#ffc233", FLOUR, SOUR_CREAM), seed=6, shine=.6 - stage / 2)
+
+
+def lump(d, depth):
+    """Dough lit from straight above, so that it can turn."""
+    return (flat(d, radial((0, tone(DOUGH, .45)), (.6, DOUGH), (1, tone(DOUGH, -.12))))
+            + line(d, tone(DOUGH, -.36), depth, .8))
+
+
+def shaggy_dough(r, count, size, seed):
+    """Lumps that cling together within radius r, with the last of the flour around them."""
+    lumps = heap(lambda rng: lump(blob(size * rng.uniform(.8, 1.15), rng.random(), .22, 9), 1.8),
+                 count, r - size * .75, seed, size * .15)
+    return (food.sprinkle(500, 160, (FLOUR,), seed, 1.6) + soft(blob(r, seed), tone(DOUGH, -.5), .55, 5)
+            + roughened(flat(blob(r * .9, seed), tone(DOUGH, -.14)) + lumps, 3.5, 16, seed)
+            + mottled(disc(r * .9), "#fff", 16, .55, .2, seed))
+
+
+def folded_dough():
+    d = blob(142, 4, .06, 13)
+    folds = [(r, start, 150, 9, 26) for r, start in ((14, 20), (44, 170), (66, 300), (92, 60), (100, 200))]
+    creases = "".join(flat(swoosh(*fold), tone(DOUGH, -.36), .6) + flat(swoosh(fold[0] - 9, *fold[1:]), "#fff", .5)
+                      for fold in folds)
+    return (soft(d, tone(DOUGH, -.6), .6, 6) + lump(d, 2.2) + inner_edge(d, tone(DOUGH, -.25), 14, .6)
+            + roughened(blurred(creases, 1.6), 3, 30, 2) + mottled(d, "#fff", 18, .45, .2, 3))
+
+
+picture("cd1_ani1.png", *IN_BOWL, partial(wet_dough, 0))
+picture("cd1_ani2.png", *IN_BOWL, partial(wet_dough, .4))
+picture("cd1_ani3.png", *IN_BOWL, lambda: shaggy_dough(154, 44, 27, 3))
+picture("cd1_ani4.png", *IN_BOWL, lambda: shaggy_dough(146, 13, 52, 8))
+picture("cd1_ani5.png", *IN_BOWL, folded_dough)
+picture("cd1_ani6.png", *IN_BOWL, lambda: shadowed(food.dough(blob(140, 2, .025, 12), DOUGH, 40, seed=4), 4, 7, 5, .4))
+
+
+# Donuts from above
+
+def loop(r, seed, rough=.02, lobes=12):
+    rng = random.Random(seed)
+    return [polar(r * (1 + rng.uniform(-rough, rough)), i * 360 / lobes) for i in range(lobes)]
+
+
+def holed(outside, hole):
+    """An outline with a hole in it, wound so that it also serves as a clip."""
+    return rounded(outside) + rounded(hole[::-1])
+
+
+def ring(r, seed):
+    return holed(loop(r, seed), loop(r * .31, seed + 1, .05, 9))
+
+
+def crust(d, depth, seed):
+    """Fried dough, round as a tube whose sides are `depth` wide."""
+    return (flat(d, GOLDEN) + mottled(d, BROWNED, depth * 1.2, .3, .4, seed, 3)
+            + inner_edge(d, "#ffd270", depth * .5, .75, depth * .9, depth)
+            + inner_edge(d, BROWNED, depth * .7, .75, -depth * .25, -depth * .35)
+            + mottled(d, CRUMB, 1.6, .45, .14, seed + 1) + line(d, "#8f3f0a", 2.4))
+
+
+def fried_donut(seed):
+    glints = flat(swoosh(59, 195, 62, 6) + swoosh(59, 263, 12, 4) + swoosh(40, 20, 60, 3.5), "#fff3d0", .8)
+    return crust(ring(80, 5), 12, seed) + glints
+
+
+picture("cd2_donut.png", 170, 170, lambda: shadowed(food.dough(ring(75, 2), DOUGH, 7, seed=2), 2, 4, 2, .5))
+picture("cd3_donut.png", *DONUT, lambda: shadowed(food.dough(ring(80, 5), "#fde6b8", 12, seed=7), 1, 3, 2.5, .5))
+picture("cd3_donut_fry.png", *DONUT, lambda: shadowed(fried_donut(3), 1, 3, 2.5, .4))
+picture("cd4_donut1.png", 204, 204, lambda: shadowed(fried_donut(8), 4, 8, 4, .4))
+
+
+def icing(d, depth):
+    """A thick coat of glaze of any outline."""
+    return (at(1, depth * .3, soft(d, "#6e2c06", .5, 1.5)) + flat(d, GLAZE)
+            + inner_edge(d, GLAZE_SHADE, depth * 1.1, .8, -depth * .4, -depth * .6) + line(d, "#d3a373", 1.6))
+
+
+@picture("cd4_donut2.png", *DONUT)
+def coat_of_glaze():
+    rng = random.Random(4)
+    edge = [polar(rng.uniform(74, 80) if i % 2 else rng.uniform(58, 64), i * 20) for i in range(18)]
+    return (icing(holed(edge, loop(34, 3, .12, 10)), 7)
+            + flat(swoosh(54, 195, 62, 7) + swoosh(54, 263, 12, 5) + swoosh(43, 20, 60, 4), "#fff"))
+
+
+# Rolling and cutting
+
+@picture("cd2_roti.png", 540, 460)
+def rolled_sheet():
+    rng = random.Random(3)
+
+    def squarish(degrees):
+        r = rng.uniform(.985, 1.015) * (1 + .1 * math.sin(math.radians(2 * degrees)) ** 2)
+        x, y = polar(r, degrees)
+        return 246 * x, 208 * y
+
+    d = rounded([squarish(a) for a in range(0, 360, 15)])
+    tracks = "".join(f"M{-190 + rng.uniform(0, 70):.0f} {y}q150 -9 {rng.uniform(250, 320):.0f} 0"
+                     for y in range(-140, 160, 56))
+    edge = at(0, 7, flat(d, tone(DOUGH, -.16)) + line(d, tone(DOUGH, -.42), 2.2))
+    return at(0, -3, shadowed(edge, 3, 4, 3) + food.dough(d, tone(DOUGH, .15), 7, seed=5)
+              + blurred(line(tracks, "#fff", 7, .35) + at(0, 7, line(tracks, tone(DOUGH, -.25), 4, .22)), 3))
+
+
+@picture("cd2_mold.png", 180, 190)
+def cutter():
+    """Two steel rings under a coloured rim, joined by three spokes."""
+    steel = linear((0, tone(STEEL, -.15)), (.28, "#fff"), (.6, STEEL), (1, tone(STEEL, -.35)), end=(1, 0))
+
+    def wall(r):
+        d = f"M{-r} 0v16a{r} {r} 0 0 0 {2 * r} 0v-16a{r} {r} 0 0 1 {-2 * r} 0Z"
+        return "".join(flat(side, steel) + line(side, tone(STEEL, -.45), 2)
+                       for side in (f"M{-r} 0v16a{r} {r} 0 0 1 {2 * r} 0v-16a{r} {r} 0 0 0 {-2 * r} 0Z", d))
+
+    spokes = around(solid(slab(13, 46, 3), PINK, sheen, 2.2), 3, 47)
+    return shadowed(at(0, -11, wall(74) + wall(24) + spokes + rim(78, 65, PINK, 2.6) + rim(29, 18, PINK, 2.2)), 3, 4, 2.5)
+
+
+@picture("cd2_indication.png", 170, 170)
+def cut_here():
+    dashes = ("".join(arc(72, a, a + 16) for a in range(0, 360, 30))
+              + "".join(arc(24, a, a + 28) for a in range(0, 360, 60)))
+    return flat(disc(72) + disc(24), "#fff", .4) + line(dashes, "#fff", 12) + line(dashes, "#f0437a", 7)
+
+
+# Frying
+
+@picture("cd3_oil.png", 320, 320)
+def frying_oil():
+    """It lies over the donuts, so it is clearest in the middle."""
+    d = disc(150)
+    gold = radial((0, "#ffd21f", .5), (.72, "#ffc60f", .56), (.9, "#ffb400", .85), (1, "#f29a00", .95))
+    ripples = "".join(flat(swoosh(r, start, 110, 4), "#fff6b8", .55) for r, start in ((112, 280), (126, 80)))
+    return (flat(d, gold) + ripples + line(d, "#d98200", 2.4) + line(disc(145), "#fff0a0", 2, .7)
+            + flat(swoosh(130, 192, 56, 10) + swoosh(130, 253, 11, 6), "#fff", .8)
+            + food.bubbles(12, 130, food.OIL, 3, 4))
+
+
+# The glaze
+
+picture("cd4_sugar.png", *IN_BOWL, lambda: food.sugar(150, 14))
+picture("cd4_water.png", *IN_BOWL, lambda: faded(food.water(152, 4), .85))
+
+
+def glaze(stage):
+    return stirred(156, "#fff3df", stage, ("#fff", "#cfeaf7", "#fff", "#d9a066"), seed=12)
+
+
+for number in range(1, 5):
+    picture(f"cd4_ani{number}.png", *IN_BOWL, partial(glaze, (number - 1) / 3))
+
+
+@picture("cd4_ani4_1.png", *IN_BOWL)
+def glaze_surface():
+    """Clear enough for a sunken donut to show through."""
+    return faded(glaze(1), .72) + flat(swoosh(128, 192, 58, 12) + swoosh(128, 254, 12, 7), "#fff", .95)
+
+
+# On the plate
+
+def sprinkle(rng):
+    colour = rng.choice(SPRINKLES)
+    stick = "M-6 0H6"
+    return at(0, 0, line(stick, tone(colour, -.3), 7.4) + line(stick, colour, 5.4)
+              + at(0, -1, line("M-5 0H2", "#fff", 1.4, .7)), rng.uniform(0, 360))
+
+
+def sprinkled(seed):
+    rng = random.Random(seed)
+    spots = [polar(r + rng.uniform(-5, 5), (i + rng.uniform(-.25, .25)) * 360 / count)
+             for r, count in ((68, 11), (88, 13), (106, 16)) for i in range(count)]
+    return "".join(at(x, y * .68 - 15, sprinkle(rng)) for x, y in spots)
+
+
+def drizzled(colour):
+    """Ropes that arch over the tube, from the hole outwards and back."""
+    def point(step):
+        reach = 86 + 29 * math.sin(step * math.pi / 8)
+        x, y = polar(reach, step * 360 / 176)
+        return x, y * .66 - 8 - 9 * math.cos((reach - 86) / 29 * math.pi / 2)
+    return food.drizzle(polyline([point(step) for step in range(177)]), colour, 5.5)
+
+
+def iced_donut(seed, topping):
+    """A donut 270 points wide, seen from the front and above, with glaze running down its side."""
+    rng = random.Random(seed)
+    outside = [(x, y * .78 + 6) for x, y in loop(138, seed, .012, 14)]
+    body = holed(outside, [(x, y * .42 - 2) for x, y in loop(30, seed, .03, 8)])
+
+    def edge(i):
+        x, y = polar(129, i * 10)
+        run = (rng.uniform(14, 32) if i % 4 in (1, 2) else -6) * min(1, y / 70) if y > 0 else rng.uniform(-2, 3)
+        return x, y * (.6 if y > 0 else .7) - 8 + run
+
+    coat = holed([edge(i) for i in range(36)], [(x, y * .62 - 14) for x, y in loop(48, seed + 1, .08, 12)])
+    pale_band = blurred(line("M-136 14C-120 112 120 112 136 14", CRUMB, 11, .75), 3.5)
+    hollow = soft(oval(0, -10, 40, 22), "#7a3004", .6, 5)
+    glints = (at(0, -16, flat(swoosh(100, 192, 58, 12) + swoosh(100, 256, 11, 8), "#fff"), 0, (1, .68))
+              + at(0, -14, flat(swoosh(66, 30, 80, 9), "#fff"), 0, (1, .68)))
+    return (at(5, 13, soft(rounded(outside), "#6a3410", .5, 6)) + crust(body, 17, seed)
+            + clipped(body, pale_band + hollow) + icing(coat, 11) + glints + shadowed(topping, .6, 1.6, .9, .4))
+
+
+def served():
+    """Three glazed donuts: one with chocolate, one with pink icing, and the nearest with sprinkles."""
+    rng = random.Random(6)
+    strays = "".join(at(x, y, sprinkle(rng)) for x, y in (
+        (-196, 74), (-168, 100), (-186, 108), (-148, 128), (-214, 52), (172, 104), (200, 78), (156, 130), (190, 112)))
+    return (shadowed(strays, 1, 2, 1, .4) + at(-116, -62, iced_donut(2, drizzled(CHOCOLATE)), -9, .94)
+            + at(120, -56, iced_donut(5, drizzled(PINK)), 9, .94) + at(0, 52, iced_donut(9, sprinkled(3)), -2, 1.06))
+
+
+picture("eat_plate_food6.png", 620, 460, served)
+picture("BT_selection6.png", *BUTTON_SIZE, lambda: dish_button(6, "Sour Cream Donuts", on_plate(served())))
