@@ -338,11 +338,11 @@ def cut_face(angle):
 def crust_side(start, end):
     """The rounded outer wall, between two angles of the front half."""
     rim = [polar(BREAD_RADIUS + .5, start + (end - start) * i / 24) for i in range(25)]
-    foot = [(x, y + THICKNESS * min(1, .35 + y / 40)) for x, y in rim]
+    foot = [(x, y + THICKNESS * min(1, .1 + y / 36)) for x, y in rim]
     wall = polygon([(x, y - 4) for x, y in rim] + foot[::-1])
     return (flat(wall, "#e09538") + mottled(wall, TOAST, (9, 4), .35, .3, 3)
             + clipped(wall, blurred(line(polyline(foot), "#a34c12", 11, .8), 3.5))
-            + line(polyline([rim[0], *foot, rim[-1]]), "#a34c12", 1.6))
+            + line(polyline(foot), "#a34c12", 1.6))
 
 
 def cheese_stretch(reach, angle, width):
@@ -353,23 +353,22 @@ def cheese_stretch(reach, angle, width):
     def edge(side):
         near = x + side * ax - ox, y + side * ay - oy
         far = near[0] + dx * .3 + ox * 4.9, near[1] + dy * .3 + oy * 4.9
-        waist = (near[0] + far[0]) / 2 - side * ax * 1.35, (near[1] + far[1]) / 2 - side * ay * 1.35 + 4
+        waist = (near[0] + far[0]) / 2 - side * ax * 1.25, (near[1] + far[1]) / 2 - side * ay * 1.25 + 5
         return near, waist, far
 
     def curve(points):
         return "{:.1f} {:.1f}Q{:.1f} {:.1f} {:.1f} {:.1f}".format(*itertools.chain(*points))
 
     left, right = curve(edge(-1)), curve(edge(1)[::-1])
-    return (line(f"M{left}M{right}", "#e8a02a", 1.5) + flat(f"M{left}L{right}Z", "#ffe48a")
-            + line("M" + curve(edge(0)), "#fffbe6", 1.2, .9))
+    return line(f"M{left}M{right}", "#e8a02a", 1.5) + flat(f"M{left}L{right}Z", "#ffe07c")
 
 
 def slice_toppings(number):
     """What lies on one slice, clear of the cuts, each piece in a browned dip of the cheese."""
-    courgette, cap, chip = cooked(zucchini), cooked(mushroom), cooked(potato)
-    kinds = ((tomato, GREEN_STRIP, cap, courgette), (cap, tomato, aubergine, courgette),
-             (RED_STRIP, courgette, chip, onion), (tomato, aubergine, courgette, cap),
-             (onion, cap, RED_STRIP, courgette), (aubergine, YELLOW_STRIP, tomato, cap))[number]
+    cap, chip = cooked(mushroom), cooked(potato)
+    kinds = ((tomato, GREEN_STRIP, cap, zucchini), (cap, tomato, aubergine, zucchini),
+             (RED_STRIP, zucchini, chip, onion), (tomato, aubergine, zucchini, cap),
+             (onion, cap, RED_STRIP, zucchini), (aubergine, YELLOW_STRIP, tomato, cap))[number]
     spots = ((36, 30), (64, 17), (92, 44), (94, 17))
     dip = flat(disc(21), radial((.45, "#e8801a", .7), (1, "#f9a826", 0)))
     laid = "".join(at(*polar(r, CUTS[number] + turn), dip + one(kind, scale=.84, seed=3 * number + r))
@@ -382,8 +381,8 @@ def served():
     start, end = PULLED
     knife_marks = "".join(polyline([(0, 0), polar(BREAD_RADIUS - 1, angle)]) for angle in CUTS[2:])
     cuts = roughened(at(.8, 1, line(knife_marks, "#fff3cf", 1.6, .8)) + line(knife_marks, "#c2500f", 1.7, .8), 1.2, 14)
-    top = (baked_base(outlined=False) + line(arc(BREAD_RADIUS, 178, 362), "#a34c12", 1.6) + cuts
-           + herbs(26, 108, 4, .3))
+    top = (flat(disc(BREAD_RADIUS), "#e09538") + baked_base(outlined=False)
+           + line(arc(BREAD_RADIUS, 176, 364), "#a34c12", 1.6) + cuts + herbs(26, 108, 4, .3))
     rest, piece = wedge(end, start + 360), wedge(start, end)
     underside = flat(disc(BREAD_RADIUS + 2), "#7a4a2a", .55)
     ground = at(1, THICKNESS + 3, blurred(clipped(rest, underside) + at(*PULL, clipped(piece, underside)), 3.5))
@@ -391,12 +390,12 @@ def served():
     def topped(slices):
         return shadowed("".join(map(slice_toppings, slices)), .4, 1.6, .8, .6, "#8a3a06")
 
-    pizza = cut_face(start) + crust_side(0, start) + crust_side(end, 180) + clipped(rest, top)
-    pulled = cut_face(end) + crust_side(start, end) + clipped(piece, top)
+    sides = (cut_face(start) + crust_side(0, start) + crust_side(end, 180)
+             + at(*PULL, cut_face(end) + crust_side(start, end)))
+    tops = clipped(rest, top) + topped(range(1, 6)) + at(*PULL, clipped(piece, top) + topped([0]))
     strings = "".join(cheese_stretch(reach, angle, width) for reach, angle, width in (
-        (30, start, 11), (62, start, 14), (91, start, 8), (32, end, 10), (64, end, 15), (92, end, 7)))
-    return at(-10, -26, ground + pizza + at(*PULL, pulled) + strings + topped(range(1, 6)) + at(*PULL, topped([0])),
-              0, TIPPED)
+        (34, start, 15), (66, start, 17), (95, start, 11), (42, end, 13), (72, end, 17), (98, end, 9)))
+    return at(-10, -26, ground + sides + strings + tops, 0, TIPPED)
 
 
 picture("eat_plate_food3.png", 620, 460, served)
