@@ -6,14 +6,14 @@ from functools import partial
 from catalog import picture
 from kit import food, pieces
 from kit.dish_button import BUTTON_SIZE, dish_button, on_plate
-from kit.food import mottled, plump, roughened, stirred, swoosh
-from kit.shading import inner_edge, shadowed, sheen, soft, solid, tone
-from kit.shapes import arc, around, blob, disc, heap, oval, polar, polyline, rounded, slab
+from kit.food import mottled, roughened, stirred, swoosh
+from kit.shading import barrel, inner_edge, shadowed, soft, solid, tone
+from kit.shapes import arc, blob, box, disc, heap, oval, polar, polyline, rounded
 from kit.svg import at, blurred, clipped, faded, flat, line, linear, radial
-from kit.vessels import STEEL, lit_rim, rim
+from kit.vessels import STEEL
 
-FLOUR, SOUR_CREAM, SHORTENING, VANILLA = "#fffaf0", "#fffefb", "#fff0b8", "#94501c"
-DOUGH, GOLDEN, CRUMB, BROWNED = "#fbdc9c", "#e08a28", "#ffd67e", "#a8480a"
+FLOUR, SOUR_CREAM, SHORTENING, VANILLA = "#fffaf0", "#fffefb", "#fff6d8", "#94501c"
+DOUGH, DOUGH_SHADE, GOLDEN, CRUMB, BROWNED = "#fce3b0", "#eebd78", "#e8962e", "#ffd67e", "#a8480a"
 GLAZE, GLAZE_SHADE, PINK, CHOCOLATE = "#fffaf1", "#e8c9a6", "#ff6f91", "#6b3418"
 SPRINKLES = ("#ff4f7d", "#38b6e8", "#ffc61e", "#4cc94f", "#9a6cf0", "#ff8a2a")
 
@@ -25,24 +25,24 @@ DONUT = (184, 184)
 # What goes into the dough. Each ingredient has its own place on the flour, under where its tool pours.
 
 def shortening(count, r, seed):
-    return pieces.pile(lambda rng: pieces.cube(rng, SHORTENING, 27), count, r, seed)
+    return pieces.pile(lambda rng: pieces.cube(rng, SHORTENING, 34), count, r, seed)
 
 
 picture("cd1_bowl_sugar.png", *IN_SMALL_BOWL, lambda: food.sugar(76, 11))
-picture("cd1_bowl_vegetable_short.png", *IN_SMALL_BOWL, lambda: shortening(8, 48, 2))
+picture("cd1_bowl_vegetable_short.png", *IN_SMALL_BOWL, lambda: shortening(7, 44, 2))
 picture("cd1_bowl_sour_cream.png", *IN_SMALL_BOWL, lambda: food.dollop(74, SOUR_CREAM, 2))
 picture("cd1_flour.png", *IN_BOWL, lambda: food.flour(156, 12))
 picture("cd1_egg.png", *IN_BOWL, lambda: at(20, -92, food.cracked_egg(56, 7)))
-picture("cd1_egg1.png", *IN_BOWL, lambda: at(-80, -36, food.cracked_egg(58, 9)))
-picture("cd1_vegetable_short.png", *IN_BOWL, lambda: at(-62, 74, shortening(5, 32, 6)))
+picture("cd1_egg1.png", *IN_BOWL, lambda: at(-80, -44, food.cracked_egg(58, 9)))
+picture("cd1_vegetable_short.png", *IN_BOWL, lambda: at(-88, 58, shortening(4, 28, 6)))
 picture("cd1_vanilla.png", *IN_BOWL, lambda: at(86, -66, food.drips(5, 34, VANILLA, 5, 10)))
-picture("cd1_baking_powder.png", 120, 120, lambda: at(8, 0, food.baking_powder(48, 5)))
+picture("cd1_baking_powder.png", 120, 120, lambda: at(14, -10, soft(disc(42), "#b8905e", .6, 4) + food.baking_powder(46, 5)))
 picture("cd1_salt.png", *IN_BOWL, lambda: at(-8, -56, food.salt(66, 6)))
 
 
 @picture("cd1_sour_cream.png", *IN_BOWL)
 def spoonful_of_sour_cream():
-    return at(12, 16, soft(disc(58), "#a8804e", .55, 4) + food.dollop(56, SOUR_CREAM, 5))
+    return at(2, 88, soft(disc(57), "#a8804e", .7, 4) + food.dollop(55, SOUR_CREAM, 5))
 
 
 # The dough comes together: wet and streaky, then in shaggy lumps, then one ball.
@@ -51,19 +51,21 @@ def wet_dough(stage):
     return stirred(156, DOUGH, stage, (FLOUR, "#ffc233", FLOUR, SOUR_CREAM), seed=6, shine=.6 - stage / 2)
 
 
-def lump(d, depth):
-    """Dough lit from straight above, so that it can turn."""
-    return (flat(d, radial((0, tone(DOUGH, .45)), (.6, DOUGH), (1, tone(DOUGH, -.12))))
-            + line(d, tone(DOUGH, -.36), depth, .8))
+def rounded_off(r):
+    """The paint of a piece of dough that is lit from straight above, so that it can turn."""
+    return radial((0, tone(DOUGH, .6)), (r, DOUGH), (1, DOUGH_SHADE))
 
 
 def shaggy_dough(r, count, size, seed):
     """Lumps that cling together within radius r, with the last of the flour around them."""
-    lumps = heap(lambda rng: lump(blob(size * rng.uniform(.8, 1.15), rng.random(), .22, 9), 1.8),
-                 count, r - size * .75, seed, size * .15)
-    return (food.sprinkle(500, 160, (FLOUR,), seed, 1.6) + soft(blob(r, seed), tone(DOUGH, -.5), .55, 5)
-            + roughened(flat(blob(r * .9, seed), tone(DOUGH, -.14)) + lumps, 3.5, 16, seed)
-            + mottled(disc(r * .9), "#fff", 16, .55, .2, seed))
+    def lump(rng):
+        d = blob(size * rng.uniform(.6, 1.3), rng.random(), .3, 9)
+        return flat(d, rounded_off(.72)) + line(d, tone(DOUGH_SHADE, -.2), 1.6, .55, "46 70")
+
+    mass = blob(r * .93, seed, .07, 19)
+    lumps = flat(mass, DOUGH_SHADE) + line(mass, tone(DOUGH_SHADE, -.3), 2.2) + heap(lump, count, r - size, seed, size * .25)
+    return (food.sprinkle(500, 160, (FLOUR,), seed, 1.6) + soft(mass, tone(DOUGH, -.6), .6, 6)
+            + roughened(lumps, 5, 20, seed) + mottled(disc(r * .88), "#fff", 14, .75, .25, seed))
 
 
 def folded_dough():
@@ -71,17 +73,26 @@ def folded_dough():
     folds = [(r, start, 150, 9, 26) for r, start in ((14, 20), (44, 170), (66, 300), (92, 60), (100, 200))]
     creases = "".join(flat(swoosh(*fold), tone(DOUGH, -.36), .6) + flat(swoosh(fold[0] - 9, *fold[1:]), "#fff", .5)
                       for fold in folds)
-    return (soft(d, tone(DOUGH, -.6), .6, 6) + lump(d, 2.2) + inner_edge(d, tone(DOUGH, -.25), 14, .6)
+    return (soft(d, tone(DOUGH, -.6), .6, 6) + flat(d, rounded_off(.68)) + line(d, tone(DOUGH_SHADE, -.3), 2.2)
             + roughened(blurred(creases, 1.6), 3, 30, 2) + mottled(d, "#fff", 18, .45, .2, 3))
+
+
+@picture("cd1_ani6.png", *IN_BOWL)
+def ball_of_dough():
+    d = blob(140, 2, .045, 11)
+    dome = radial((0, "#fffaea"), (.45, DOUGH), (.8, DOUGH_SHADE), (1, "#d8964a"), centre=(.38, .33), radius=.72)
+    tucks = flat(swoosh(128, 20, 62, 7, -38) + swoosh(130, 88, 44, 6, -30) + swoosh(130, 330, 36, 5, -22), "#c98438", .55)
+    dusting = at(-28, -36, soft(blob(52, 3, .25), "#fff", .55, 10) + food.sprinkle(420, 86, ("#fff",), 2, 1.1))
+    return (shadowed(flat(d, dome), 5, 9, 5, .45) + mottled(d, DOUGH_SHADE, 12, .2, .4, 4)
+            + clipped(d, blurred(at(-3, -4, flat(swoosh(124, 20, 62, 8, -38), "#fff", .5)) + tucks, 1.5))
+            + dusting + line(d, tone(DOUGH_SHADE, -.32), 2.4))
 
 
 picture("cd1_ani1.png", *IN_BOWL, partial(wet_dough, 0))
 picture("cd1_ani2.png", *IN_BOWL, partial(wet_dough, .4))
-picture("cd1_ani3.png", *IN_BOWL, lambda: shaggy_dough(154, 44, 27, 3))
+picture("cd1_ani3.png", *IN_BOWL, lambda: shaggy_dough(156, 30, 31, 3))
 picture("cd1_ani4.png", *IN_BOWL, lambda: shaggy_dough(146, 13, 52, 8))
 picture("cd1_ani5.png", *IN_BOWL, folded_dough)
-picture("cd1_ani6.png", *IN_BOWL, lambda: shadowed(food.dough(blob(140, 2, .025, 12), DOUGH, 40, seed=4), 4, 7, 5, .4))
-
 
 # Donuts from above
 
@@ -151,25 +162,31 @@ def rolled_sheet():
               + blurred(line(tracks, "#fff", 7, .35) + at(0, 7, line(tracks, tone(DOUGH, -.25), 4, .22)), 3))
 
 
-@picture("cd2_mold.png", 180, 190)
+@picture("cd2_mold.png", 190, 190)
 def cutter():
-    """Two steel rings under a coloured rim, joined by three spokes."""
+    """Two steel rings, one within the other, under an arched handle."""
     steel = linear((0, tone(STEEL, -.15)), (.28, "#fff"), (.6, STEEL), (1, tone(STEEL, -.35)), end=(1, 0))
 
-    def wall(r):
-        d = f"M{-r} 0v16a{r} {r} 0 0 0 {2 * r} 0v-16a{r} {r} 0 0 1 {-2 * r} 0Z"
-        return "".join(flat(side, steel) + line(side, tone(STEEL, -.45), 2)
-                       for side in (f"M{-r} 0v16a{r} {r} 0 0 1 {2 * r} 0v-16a{r} {r} 0 0 0 {-2 * r} 0Z", d))
+    def band(r):
+        def wall(sweep):
+            d = f"M{-r} 0v20a{r} {r * .9} 0 0 {sweep} {2 * r} 0v-20a{r} {r * .9} 0 0 {1 - sweep} {-2 * r} 0Z"
+            return flat(d, steel) + line(d, tone(STEEL, -.45), 2)
+        lip = oval(0, 0, r, r * .9)
+        return wall(1) + wall(0) + line(lip, tone(PINK, -.4), 11) + line(lip, PINK, 7)
 
-    spokes = around(solid(slab(13, 46, 3), PINK, sheen, 2.2), 3, 47)
-    return shadowed(at(0, -11, wall(74) + wall(24) + spokes + rim(78, 65, PINK, 2.6) + rim(29, 18, PINK, 2.2)), 3, 4, 2.5)
+    arch = "M-74 0C-74 -62 74 -62 74 0"
+    stem = solid(box(-6, -42, 12, 22, 3), STEEL, barrel, 2)
+    handle = (line(arch, tone(PINK, -.42), 25) + line(arch, PINK, 20)
+              + line("M-70 -22Q-52 -48 -12 -51M2 -51h6", "#fff", 4.5, .85))
+    return shadowed(at(0, -10, band(74) + band(25) + stem + handle), 3, 4, 2.5, .45)
 
 
-@picture("cd2_indication.png", 170, 170)
+@picture("cd2_indication.png", 154, 154)
 def cut_here():
-    dashes = ("".join(arc(72, a, a + 16) for a in range(0, 360, 30))
+    """Any larger, and its turning box would carry the cutter's target away from under a well-placed cutter."""
+    dashes = ("".join(arc(70, a, a + 16) for a in range(0, 360, 30))
               + "".join(arc(24, a, a + 28) for a in range(0, 360, 60)))
-    return flat(disc(72) + disc(24), "#fff", .4) + line(dashes, "#fff", 12) + line(dashes, "#f0437a", 7)
+    return flat(disc(70) + disc(24), "#fff", .4) + line(dashes, "#fff", 12) + line(dashes, "#f0437a", 7)
 
 
 # Frying
@@ -192,7 +209,10 @@ picture("cd4_water.png", *IN_BOWL, lambda: faded(food.water(152, 4), .85))
 
 
 def glaze(stage):
-    return stirred(156, "#fff3df", stage, ("#fff", "#cfeaf7", "#fff", "#d9a066"), seed=12)
+    """Vanilla streaks and lumps of sugar vanish into a thick white icing."""
+    raw = 1 - stage
+    streaks = "".join(flat(swoosh(40 + 19 * i, i * 140, 120 + 60 * stage, 11 * raw, -18), VANILLA, .55) for i in range(6))
+    return stirred(156, "#fbf3ec", stage, ("#fff", "#f0e2d0", "#fff"), roughened(streaks, 4, 30) if raw else "", seed=12)
 
 
 for number in range(1, 5):

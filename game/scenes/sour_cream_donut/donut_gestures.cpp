@@ -1,5 +1,7 @@
 #include "game/scenes/sour_cream_donut/donut_gestures.h"
 
+#include <utility>
+
 namespace whisk {
 
 Sprite& addSmallDonut(Node& parent, std::string_view file, Vec2 point, int z) {
@@ -8,19 +10,24 @@ Sprite& addSmallDonut(Node& parent, std::string_view file, Vec2 point, int z) {
   return donut;
 }
 
+void keepClosed(Tool& tool) { tool.pictures.working = std::exchange(tool.pictures.held, {}); }
+
 VanillaDrops::VanillaDrops(ChainStepScene& owner, const Values& given)
     : ChainDrag(owner, given.bottle, given.target), values(given) {
-  tool.pictures.held.clear();
+  keepClosed(tool);
 }
 
 void VanillaDrops::use() {
+  const auto drip = [this] {
+    tool.showWorking();
+    values.bottle.drip(values.fills);
+  };
   const auto leave = [this] {
     tool.leave();
     Particle(scene, board(385, 438));
     scene.goOnAfter(1.0f);
   };
-  tool.run(sequence(poseAt(scene.workArea(505, 580), values.pose, -90),
-                    call([this] { values.bottle.drip(values.fills); }), wait(6.0f),
+  tool.run(sequence(poseAt(scene.workArea(505, 580), values.pose, -90), call(drip), wait(6.0f),
                     together(jumpHome(), rotateTo(0.5f, 0)), call(leave)));
 }
 

@@ -11,6 +11,9 @@ Sprite& addSmallDonut(Node& parent, std::string_view file, Vec2 point, int z);
 /// Where the two donuts lie in their bowl.
 inline constexpr std::array<Vec2, 2> kDonutsInBowl{{{101, 142}, {138, 99}}};
 
+/// Makes a bottle or box stay closed while it is carried, and open only to pour.
+void keepClosed(Tool& tool);
+
 /// Five drops fall from the vanilla bottle.
 class VanillaDrops : public ChainDrag {
  public:

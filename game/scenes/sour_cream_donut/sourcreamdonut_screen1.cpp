@@ -74,7 +74,7 @@ void SourcreamdonutScreen1::addSprites() {
   auto& powderBox = addTool<Pourer>(Pourer::Of::BakingPowder);
   auto& saltBottle = addTool<Shaker>(Spice{.name = "salt"}, Shaker::kSaltNozzle);
   auto& spoon = addTool(kStirSpoon);
-  powderBox.pictures.held.clear();
+  keepClosed(powderBox);
   saltBottle.pictures.held.clear();
 
   const Rect overMiddle = boardRect(243.231674f, 400.184021f, 150, 150);

@@ -103,7 +103,10 @@ class Cutting : public TableTool {
     TableTool::release();
   }
 
-  void use() override {
+  void drag(Vec2 point) override {
+    tool.position = point;
+    if (!tool.bounds().intersects(target())) return;
+    scene.drop();
     const Cut& cut = next();
     cut.marker.visible = false;
     cut.donut.run(sequence(wait(0.8f), show()));
