@@ -14,7 +14,7 @@ from kit.svg import at, blurred, clipped, faded, flat, line, local, radial
 from kit.vessels import baking_tray
 
 FLOUR, CREASE, PITA, TOAST = "#fffaf0", "#d9a862", "#f6c873", "#b45a16"
-SAUCE, MOZZARELLA, MELTED, PAPER = "#ee421e", "#fff3c8", "#ffdc6e", "#fff6e3"
+SAUCE, MOZZARELLA, MELTED, SLATE = "#ee421e", "#fff3c8", "#ffdc6e", "#8496b8"
 
 IN_BOWL = (340, 340)
 IN_SMALL_BOWL = (180, 180)
@@ -24,8 +24,24 @@ IN_OVEN = (400, 260)
 
 # Mixing the dough
 
-picture("pp1_oil.png", 130, 130, lambda: food.oil(50, 4))
-picture("pp1_water.png", *IN_BOWL, lambda: at(28, 26, soft(blob(98, 3, .1), "#c9b48c", .45, 5) + food.water(92, 3)))
+def puddle(d, colour, middle):
+    """A liquid that has run into the hollows of the flour."""
+    return (soft(d, tone(colour, -.1), .6, 4) + flat(d, radial((0, middle), (1, colour)), .9)
+            + inner_edge(d, "#fff", 2.5, .7, -3, -4) + line(d, tone(colour, -.25), 1.8))
+
+
+@picture("pp1_oil.png", 170, 170)
+def oil_on_flour():
+    drops = disc(7, 58, -34) + disc(5, -20, 62) + disc(4, 40, -54)
+    return (puddle(blob(48, 11, .34, 11) + drops, food.OIL, "#ffe98a") + flat(swoosh(28, 190, 70, 5), "#fff", .9)
+            + food.bubbles(5, 26, food.OIL, 2))
+
+
+@picture("pp1_water.png", *IN_BOWL)
+def water_on_flour():
+    ripples = "".join(flat(swoosh(r, start, 190, 3.5), "#fff", .7) for r, start in ((14, 140), (32, 320), (52, 130)))
+    return at(30, 24, puddle(blob(88, 4, .17, 13), "#8fdcff", "#e2f8ff") + ripples
+              + food.bubbles(9, 62, "#9fe0ff", 3, 4))
 
 
 def crease(d, width=7):
@@ -146,14 +162,21 @@ RED_STRIP, YELLOW_STRIP, GREEN_STRIP = (partial(pieces.pepper, colour=colour) fo
 VEGETABLES = (zucchini, tomato, aubergine, YELLOW_STRIP, mushroom, onion, GREEN_STRIP, potato, RED_STRIP)
 
 
-def medley(size, roasted=False):
+def grilled_zucchini(rng):
+    return zucchini(rng) + at(0, 0, line("M-8 -8H8M-12 0H12M-8 8H8", "#c9822a", 3, .6), rng.uniform(0, 180))
+
+
+ROASTED = (grilled_zucchini, *(kind if kind is onion else cooked(kind) for kind in VEGETABLES[1:]))
+
+
+def medley(size, kinds=VEGETABLES):
     """A piece that is each vegetable in turn, so that no two alike lie together."""
-    kinds = itertools.cycle(VEGETABLES)
-    return lambda rng: at(0, 0, next(kinds)(rng, cooked=roasted), 0, size)
+    turns = itertools.cycle(kinds)
+    return lambda rng: at(0, 0, next(turns)(rng), 0, size)
 
 
 def over_tray(piece, columns, rows, seed, jitter=7):
-    """Pieces in staggered rows over the tray's paper."""
+    """Pieces in staggered rows over the tray's floor."""
     rng = random.Random(seed)
     spots = [((column + .5 * (row % 2)) / (columns - .5) * 388 - 194, row / (rows - 1) * 222 - 111)
              for row in range(rows) for column in range(columns)]
@@ -161,23 +184,23 @@ def over_tray(piece, columns, rows, seed, jitter=7):
 
 
 @picture("pp4_tray.png", *TRAY)
-def lined_tray(paper=PAPER):
-    sheet = slab(466, 298, 5)
-    wrinkles = "M-233 -70L-150 -92L-120 -149M233 60L160 84L128 149M-233 96L-176 110L-160 149M233 -100L184 -116L170 -149"
-    return (baking_tray(520, 352) + shadowed(flat(sheet, paper) + line(sheet, tone(paper, -.2), 1.2), 1, 2, 1.5)
-            + mottled(sheet, tone(paper, -.14), 40, .3, .4, 3, 3) + line(wrinkles, tone(paper, -.14), 1.3, .7))
+def roasting_tray():
+    """Neither light nor dark, so that both salt and pepper show on it."""
+    ribs = "".join(f"M{x} -126V126" for x in range(-200, 201, 40))
+    return (baking_tray(520, 352, SLATE) + at(1.5, 1.5, line(ribs, tone(SLATE, .3), 8, .5))
+            + line(ribs, tone(SLATE, -.16), 7, .6))
 
 
 @picture("pp4_tray_vegetables.png", *TRAY)
-def tray_of_vegetables(roasted=False):
-    return shadowed(over_tray(medley(1.25 if roasted else 1.32, roasted), 11, 6, 3), 1, 2.5, 2, .5)
+def tray_of_vegetables(kinds=VEGETABLES):
+    return shadowed(over_tray(medley(1.3, kinds), 11, 6, 3), 1, 2.5, 2, .5, "#2a2f4a")
 
 
 @picture("pp4_tray_oil.png", *TRAY)
 def oil_drizzle():
     zigzag = "M-192 70" + "".join(f"C{x + 6} {-y * .2} {x + 14} {-y} {x + 36} {-y}S{x + 50} {-y * .4} {x + 54} 0"
                                   for x, y in zip(range(-190, 180, 54), (96, -104, 108, -98, 104, -108, 92)))
-    return faded(food.drizzle(zigzag, food.OIL, 7), .85)
+    return faded(food.drizzle(zigzag, food.OIL, 8), .92)
 
 
 def along_tray(grains):
@@ -189,7 +212,7 @@ def coarse_salt(r, seed):
 
 
 def cracked_pepper(r, seed):
-    return food.sprinkle(round(r * 1.2), r, ("#33241d", "#54392a"), seed + 7, 2.2)
+    return food.sprinkle(round(r * 1.2), r, ("#33241d", "#54392a"), seed + 7, 2.6)
 
 
 picture("pp4_bowl_vegetables.png", *IN_SMALL_BOWL, lambda: pile(medley(.95), 30, 62, 4))
@@ -203,14 +226,14 @@ def in_oven(tray):
 
 @picture("pp5_before_bake.png", *IN_OVEN)
 def before_roasting():
-    return in_oven(lined_tray() + tray_of_vegetables() + oil_drizzle() + along_tray(coarse_salt)
+    return in_oven(roasting_tray() + tray_of_vegetables() + oil_drizzle() + along_tray(coarse_salt)
                    + along_tray(cracked_pepper))
 
 
 @picture("pp5_after_bake.png", *IN_OVEN)
 def after_roasting():
-    juices = over_tray(partial(blister, size=25, colour="#e39a2c"), 11, 6, 3)
-    return in_oven(lined_tray("#fbe3b4") + juices + tray_of_vegetables(True) + along_tray(cracked_pepper))
+    juices = blurred(over_tray(lambda rng: flat(blob(25, rng.random(), .3), "#e8962a", .85), 11, 6, 3), 2.5)
+    return in_oven(roasting_tray() + juices + tray_of_vegetables(ROASTED) + along_tray(cracked_pepper))
 
 
 # The sauce
@@ -220,8 +243,8 @@ picture("pp6_bowl_tomato.png", *IN_SMALL_BOWL, lambda: pile(sized(tomato, .95), 
 picture("pp6_tomato.png", *IN_PAN, lambda: pile(sized(tomato, 1.15), 56, 112, 5))
 picture("pp6_salt.png", *IN_PAN, lambda: coarse_salt(96, 2))
 picture("pp6_pepper.png", *IN_PAN, lambda: cracked_pepper(108, 2))
-picture("pp6_bowl_bake_vegetables.png", *IN_SMALL_BOWL, lambda: pile(medley(.92, True), 30, 62, 6))
-picture("pp6_bake_vegetables.png", *IN_PAN, lambda: strewn(medley(1.15, True), 24, 104, 3))
+picture("pp6_bowl_bake_vegetables.png", *IN_SMALL_BOWL, lambda: pile(medley(.92, ROASTED), 30, 62, 6))
+picture("pp6_bake_vegetables.png", *IN_PAN, lambda: strewn(medley(1.15, ROASTED), 24, 104, 3))
 
 
 def herbs(count, r, seed=1, size=.6):
@@ -233,7 +256,7 @@ def simmering(stage):
     sauce = blend("#f57a22", SAUCE, .35 + .65 * stage)
     size = 1.15 - .3 * stage
     chunks = (strewn(sized(cooked(tomato), size), round(36 - 26 * stage), 118, 5)
-              + strewn(medley(size, True), round(24 - 5 * stage), 114, 3))
+              + strewn(medley(size, ROASTED), round(24 - 5 * stage), 114, 3))
     pepper = food.sprinkle(50, 135, ("#54392a",), 1, 1.4)
     coating = mottled(disc(146), sauce, 16, .15 + .3 * stage, .3, 2, 5)
     return stirred(148, sauce, .3 + .7 * stage, (food.OIL, SAUCE), chunks + coating + pepper, seed=5)
@@ -256,7 +279,7 @@ def sauce(r, seed):
 
 
 picture("pp7_bowl_sauce.png", *IN_SMALL_BOWL, lambda: sauce(84, 2))
-picture("pp7_bowl_vegetables.png", *IN_SMALL_BOWL, lambda: pile(medley(.92, True), 34, 66, 8))
+picture("pp7_bowl_vegetables.png", *IN_SMALL_BOWL, lambda: pile(medley(.92, ROASTED), 34, 66, 8))
 picture("pp7_bowl_cheese.png", *IN_SMALL_BOWL, lambda: pile(mozzarella(.95), 170, 68, 3))
 
 
@@ -275,7 +298,7 @@ def spread_sauce():
 
 @picture("pp7_pizza_vegetables.png", *BREAD)
 def toppings():
-    return shadowed(heap(medley(1.05, True), 23, 100, 7, 3), 0, 1, 1.6, .6)
+    return shadowed(heap(medley(1.05, ROASTED), 23, 100, 7, 3), 0, 1, 1.6, .6)
 
 
 @picture("pp7_pizza_cheese.png", *BREAD)
@@ -302,12 +325,13 @@ def baked_base(outlined=True):
 
 @picture("pp8_before_bake.png", *IN_OVEN)
 def before_baking():
-    return in_oven(lined_tray() + shadowed(bread(), 2, 4, 3) + spread_sauce() + toppings() + grated_cheese())
+    pizza = shadowed(bread(), 2, 4, 3) + spread_sauce() + toppings() + grated_cheese()
+    return in_oven(roasting_tray() + at(0, 0, pizza, 0, 1.1))
 
 
 @picture("pp8_after_bake.png", *IN_OVEN)
 def after_baking():
-    return in_oven(lined_tray("#fbe3b4") + shadowed(baked_base(), 2, 4, 3) + toppings())
+    return in_oven(roasting_tray() + at(0, 0, shadowed(baked_base(), 2, 4, 3) + toppings(), 0, 1.1))
 
 
 # On the plate. The pizza is drawn from above, in the bread's own measures, and then tipped away.
@@ -365,10 +389,10 @@ def cheese_stretch(reach, angle, width):
 
 def slice_toppings(number):
     """What lies on one slice, clear of the cuts, each piece in a browned dip of the cheese."""
-    cap, chip = cooked(mushroom), cooked(potato)
-    kinds = ((tomato, GREEN_STRIP, cap, zucchini), (cap, tomato, aubergine, zucchini),
-             (RED_STRIP, zucchini, chip, onion), (tomato, aubergine, zucchini, cap),
-             (onion, cap, RED_STRIP, zucchini), (aubergine, YELLOW_STRIP, tomato, cap))[number]
+    round_slice, cap, chip = grilled_zucchini, cooked(mushroom), cooked(potato)
+    kinds = ((tomato, GREEN_STRIP, cap, round_slice), (cap, tomato, aubergine, round_slice),
+             (RED_STRIP, round_slice, chip, onion), (tomato, aubergine, round_slice, cap),
+             (onion, cap, RED_STRIP, round_slice), (aubergine, YELLOW_STRIP, tomato, cap))[number]
     spots = ((36, 30), (64, 17), (92, 44), (94, 17))
     dip = flat(disc(21), radial((.45, "#e8801a", .7), (1, "#f9a826", 0)))
     laid = "".join(at(*polar(r, CUTS[number] + turn), dip + one(kind, scale=.84, seed=3 * number + r))

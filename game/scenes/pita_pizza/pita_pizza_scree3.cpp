@@ -3,13 +3,10 @@
 namespace whisk {
 namespace {
 
-/// A pour whose bottle is carried closed, below the hand, and that lands without a squash if it is let go.
+/// A pour whose bottle is carried closed, and sinks back among the other things as soon as it is let go.
 class PanOiling : public PourChain {
  public:
-  PanOiling(ChainStepScene& owner, Values given) : PourChain(owner, std::move(given)) {
-    heldZ = 10;
-    squashes = false;
-  }
+  using PourChain::PourChain;
 
  private:
   void taken() override {
@@ -37,7 +34,7 @@ class BreadBaking : public ChainDrag {
       : ChainDrag(owner, given.dough, given.target),
         values(given),
         bakedSide(addLayer(tool, "pp3_dough_after_bake.png", Appears::ByFading)) {
-    squashes = false;
+    heldZ = tool.z;
     tool.visible = false;
   }
 
@@ -46,7 +43,7 @@ class BreadBaking : public ChainDrag {
  private:
   void taken() override {
     ChainDrag::taken();
-    values.bowl.z = 10;
+    values.bowl.z = scene.heldZ;
     showCarried(true);
   }
 
@@ -85,6 +82,8 @@ void PitaPizzaScree3::addSprites() {
   auto& panOil = addLayer(pan, "pp3_dough_oil.png", Appears::ByGrowing, Vec2{312, 239});
   dropHint = stove->position + board(0, 100);
   openingLock = 0;
+  heldZ = 10;
+  squashes = false;
 
   auto& oil = addTool<Pourer>(Pourer::Of::Oil);
   auto& doughBowl = addTool<IngredientBowl>("bowl_purple.png", "pp3_dough_before_bake.png");
