@@ -255,7 +255,11 @@ TEST(Stir, TheSpatulaMeetsItsRectangleOnEveryLandscapeScreen) {
     PizzaRig rig(PitaPizzaScree6, screen);
     rig.player.playToStep(7);
     rig.touchDown(rig.tool().position);
-    rig.rub(rig.scene().gesture()->target().centre() + Vec2{20, 0} * minscale1, 250);
+    // Round and round the pan: at least a third of the moves must count.
+    const Vec2 middle = rig.scene().gesture()->target().centre();
+    for (int move = 0; move < 3 * 250; ++move) {
+      rig.touchMove(middle + Vec2{std::cos(0.2f * move), std::sin(0.2f * move)} * (70 * minscale1));
+    }
     EXPECT_TRUE(rig.shows("pp6_ani3.png")) << screen.width << 'x' << screen.height;
   }
 }

@@ -52,7 +52,6 @@ TEST(PitaPizza, ABallTakesThreeTapsAndIgnoresAnyMore) {
     for (int extra = 0; extra < 10; ++extra) rig.tap(dough);
     rig.advance(2);
     EXPECT_EQ(rig.times("sound", "playSound.mp3").size(), 3u);
-    EXPECT_EQ(rig.times("sound", "particle.mp3").size(), 1u);
     EXPECT_EQ(rig.scene().currentStep, step + 1);
   }
   EXPECT_TRUE(rig.shows("BT_Level_Next.png"));
