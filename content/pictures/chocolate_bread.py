@@ -61,10 +61,12 @@ picture("zb2_choco_powder.png", *IN_BOWL, lambda: at(8, -6, food.cocoa(112, 3)))
 picture("zb2_chocolate_chips.png", *IN_BOWL, lambda: strewn(chocolate_chip, 34, 122, 3))
 picture("zb2_flour.png", 200, 200, lambda: at(-8, 0, food.flour(86, 4)))
 picture("zb2_baking_powder.png", 130, 130, lambda: at(-2, -6, food.baking_powder(46, 5)))
-picture("zb2_salt.png", *IN_BOWL, lambda: at(52, -52, food.salt(38, 3)))
-picture("zb2_baking_soda.png", *IN_BOWL, lambda: at(78, 24, food.baking_soda(36, 2)))
-picture("zb2_coffee_powder.png", *IN_BOWL, lambda: at(-52, -38, food.mound(36, COFFEE, 2, 2)))
-picture("zb2_cinnamon.png", *IN_BOWL, lambda: at(-58, 32, food.mound(36, CINNAMON, 5)))
+
+# Each of these lies where its shaker's grains come down.
+picture("zb2_salt.png", *IN_BOWL, lambda: at(76, -48, food.salt(40, 3) + food.salt(20, 4)))
+picture("zb2_coffee_powder.png", *IN_BOWL, lambda: at(22, -106, food.mound(38, COFFEE, 2, 2)))
+picture("zb2_baking_soda.png", *IN_BOWL, lambda: at(-50, 96, food.baking_soda(38, 2)))
+picture("zb2_cinnamon.png", *IN_BOWL, lambda: at(78, 36, food.mound(38, CINNAMON, 5)))
 
 
 def batter(stage):

@@ -8,11 +8,11 @@ from kit import food
 from kit.food import mottled, plump, roughened, stirred, swoosh
 from kit.pieces import BUTTER, butter, pile, sized
 from kit.shading import barrel, blend, inner_edge, shadowed, soft, solid, tone
-from kit.shapes import around, blob, box, disc, heap, oval, polar, rounded, slab
-from kit.svg import at, blurred, clipped, faded, flat, line, linear
+from kit.shapes import around, blob, box, disc, heap, oval, polar, rounded, slab, spiral, star
+from kit.svg import at, blurred, clipped, faded, flat, line, linear, radial
 
 YEAST, FROTH, YEAST_MIX = "#d9a85c", "#fff6df", "#f6d99e"
-CINNAMON, BROWN_SUGAR, FILLING = "#a8501c", "#d99a4e", "#c6742e"
+CINNAMON, FILLING = "#a8501c", "#c6742e"
 VANILLA, CREAM_CHEESE, CHEESE_SHADE, FROSTING, FILM = "#94501c", "#fffef8", "#dfcda6", "#fffaf1", "#cdeeff"
 
 IN_BOWL = (340, 340)
@@ -40,17 +40,28 @@ def trails(colours, stage):
                         colours[i % len(colours)], .95 - .4 * stage) for i in range(10))
 
 
+def water(r):
+    """Much deeper in colour than the blue bowl, which would otherwise look empty."""
+    d = blob(r * 1.02, 3, .02, 12)
+    crests = ((.2, 20, 150), (.4, 200, 110), (.44, 350, 80), (.66, 280, 70), (.68, 70, 90))
+    waves = "".join(flat(swoosh(r * k, start, span, r * .05, r * .04), "#fff", .8) for k, start, span in crests)
+    depth = radial((0, "#62d2ff", .9), (.7, "#2cb0f5", .9), (1, "#128fe6", .95))
+    return (flat(d, depth) + mottled(d, "#c4f3ff", 20, .35, .25, 4, 9) + waves
+            + inner_edge(d, "#fff", 3, .8) + line(d, "#1279c4", 2.2)
+            + flat(swoosh(r * .86, 192, 62, r * .09), "#fff", .9) + food.bubbles(16, r * .82, "#8edcff", 5, 6))
+
+
 def yeast_mix(stage):
     """Clear water clouds over, and then froths."""
     unmixed = blurred(trails(("#fff", "#f3cf8a"), stage), 2) + granules(round(380 * (1 - stage)), 134, 3)
     cloudy = stirred(146, blend("#fffaf0", YEAST_MIX, stage), 1, seed=3)
-    return (food.water(142, 3) + faded(cloudy, min(1, .45 + stage)) + clipped(disc(142), unmixed)
+    return (water(142) + faded(cloudy, min(1, .45 + stage)) + clipped(disc(142), unmixed)
             + froth(146, stage ** 2, 5))
 
 
-picture("cr1_water.png", *IN_BOWL, lambda: food.water(146, 3))
+picture("cr1_water.png", *IN_BOWL, lambda: water(150))
 picture("cr1_sugar.png", 170, 170, lambda: food.sugar(76, 4))
-picture("cr1_yeast.png", *IN_BOWL, lambda: at(42, 6, soft(blob(56, 2, .2), YEAST, .6, 9) + granules(620, 86, 2)))
+picture("cr1_yeast.png", *IN_BOWL, lambda: at(56, -20, soft(blob(52, 2, .2), YEAST, .95, 7) + granules(620, 78, 2)))
 
 
 # The dough
@@ -66,7 +77,7 @@ picture("cr2_sugar.png", 150, 150, lambda: food.sugar(64, 7))
 picture("cr2_butter.png", 210, 210, lambda: at(0, -28, pile(butter, 6, 38, 4)))
 picture("cr2_egg.png", 150, 150, lambda: food.cracked_egg(62, 3))
 picture("cr2_vanilla.png", *IN_BOWL, lambda: at(-12, 16, food.drips(5, 32, VANILLA, 4, 8)))
-picture("cr2_salt.png", *IN_BOWL, lambda: at(62, -92, food.salt(40, 5)))
+picture("cr2_salt.png", *IN_BOWL, lambda: at(64, -96, food.mound(40, "#f2f8ff", 5, 2, "#8fa6cc") + food.salt(44, 5)))
 picture("cr2_bowl_yeast_mix.png", *IN_BOWL, lambda: at(4, 86, food.pool(60, YEAST_MIX, 6, .1) + froth(58, .4, 2), 0,
                                                        (1.25, .95)))
 
@@ -106,20 +117,20 @@ def film_on_bowl():
     return at(0, -8, cling_film(hem, 4)) + at(0, -14, flat(swoosh(170, 190, 70, 9), "#fff", .85))
 
 
-@picture("cr2_plastic_roll.png", 150, 470)
+@picture("cr2_plastic_roll.png", 190, 470)
 def roll_of_film():
-    """Upright, with its loose end trailing to the right as it travels left."""
+    """Upright and left of centre, where the hands point, with its loose end trailing to the right."""
     card, drum = "#ff8fab", slab(66, 400, 9)
-    loose = "M20 -196H62" + "l5 7l-5 7" * 28 + "H20Z"
+    loose = "M20 -196H108" + "l5 7l-5 7" * 28 + "H20Z"
     wound = linear((0, "#9fd3f0"), (.25, "#fff"), (.55, FILM), (1, "#74b6e0"), end=(1, 0))
     core = (solid(slab(42, 440, 9), card, barrel, 2.5) + solid(oval(0, -215, 21, 8), tone(card, .4), edge=2.5)
             + flat(oval(0, -215, 14, 4.5), tone(card, -.5)))
     glints = "M-40 -90L40 -150v34L-40 -56ZM-40 -42L40 -102v10L-40 -32ZM-40 120L40 60v22L-40 142Z"
-    return (flat(loose, FILM, .55) + line(loose, "#7fbfe3", 3, .8) + line(loose, "#fff", 1.5)
-            + line("M38 -120l18 -16M38 -104l18 -16M38 66l18 -16", "#fff", 3, .9)
-            + shadowed(core + flat(drum, wound) + flat(slab(42, 400), card, .16)
-                       + clipped(drum, flat(glints, "#fff", .55)) + line(drum, "#4f97c9", 2.8)
-                       + line("M-18 -180V60M-18 78V100", "#fff", 5, .9), 3, 5, 2.5))
+    film = (flat(loose, FILM, .55) + line(loose, "#7fbfe3", 3, .8) + line(loose, "#fff", 1.5)
+            + line("M48 -110l44 -38M56 -96l28 -24M50 76l42 -36", "#fff", 4, .9))
+    roll = (core + flat(drum, wound) + flat(slab(42, 400), card, .16) + clipped(drum, flat(glints, "#fff", .55))
+            + line(drum, "#4f97c9", 2.8) + line("M-18 -180V60M-18 78V100", "#fff", 5, .9))
+    return at(-44, 0, film + shadowed(roll, 3, 5, 2.5))
 
 
 # The filling
@@ -128,21 +139,29 @@ def cinnamon(r, seed=1):
     return food.mound(r, "#b9642a", seed, 1, "#7d3812", "#dc8d48")
 
 
+def glitter(rng):
+    """A crystal of sugar that catches the light."""
+    size = rng.uniform(4.5, 8.5)
+    return flat(disc(size * .6), "#ffe9b8", .4) + flat(star(size, .22, 4), "#fff")
+
+
 def filling(stage):
     """Dry: sugar raked into rings by the spoon."""
-    colour = blend(BROWN_SUGAR, FILLING, stage)
+    colour = blend("#e8b062", "#dc8d3c", stage)
     edge = blob(146, 7, .03, 21)
     crystals = food.sprinkle(500, 142, ("#ffe2ae", "#fff3d9", tone(CINNAMON, -.2)), 4, 1.3)
     unmixed = roughened(trails(("#fffaf4", CINNAMON), stage), 7, 3, 2)
-    sand = (stirred(148, colour, 1, pieces=unmixed, seed=7, shine=0)
+    furrow = spiral(6, 126, 3.2)
+    raked = blurred(line(furrow, CINNAMON, 13, .6) + at(0, 0, line(furrow, "#ffd08a", 9, .6), 180), 3)
+    sand = (stirred(148, colour, 1, pieces=faded(roughened(raked, 3, 4), stage) + unmixed, seed=7, shine=0)
             + mottled(edge, CINNAMON, 1.3, .35, .25, 2) + mottled(edge, "#ffdca6", 1.1, .5, .25, 3))
     spilt = around(food.sprinkle(22, 12, (colour, tone(colour, .3)), 2, 1.5), 37, 147)
-    return spilt + roughened(sand, 3.5, 5, 7) + crystals
+    return spilt + roughened(sand, 3.5, 5, 7) + crystals + heap(glitter, 18, 128, 2, 14)
 
 
-picture("cr3_sugar.png", *IN_BOWL, lambda: at(-14, -8, food.sugar(138, 2)))
-picture("cr3_brown_sugar.png", *IN_BOWL, lambda: at(34, 26, food.brown_sugar(108, 5)))
-picture("cr3_cinnamon.png", *IN_BOWL, lambda: at(-14, -18, food.spice(104, CINNAMON, 3) + cinnamon(52, 4)))
+picture("cr3_sugar.png", *IN_BOWL, lambda: at(6, 6, food.sugar(142, 2)))
+picture("cr3_brown_sugar.png", *IN_BOWL, lambda: at(-38, -30, food.brown_sugar(102, 5)))
+picture("cr3_cinnamon.png", *IN_BOWL, lambda: at(50, 46, food.spice(84, CINNAMON, 3) + cinnamon(52, 4)))
 picture("cr3_bowl_brown_sugar.png", *IN_SMALL_BOWL, lambda: food.brown_sugar(76, 3))
 picture("cr4_bowl_cinnamon_powder.png", 190, 190, lambda: cinnamon(84, 6))
 picture("cr4_spoon_cinnamon_powder.png", 272, 200, lambda: at(-81, 47, at(0, 0, cinnamon(42, 2), 0, (1.1, .92)), -30))

@@ -12,7 +12,7 @@ from kit.shapes import box, disc, oval, polyline, rounded, slab, spiral
 from kit.svg import at, blurred, clipped, flat, line, linear, radial
 from kit.vessels import STEEL
 
-from .cinnamon_mixes import CINNAMON, FILLING
+from .cinnamon_mixes import CINNAMON, FILLING, glitter
 from .utensils import VIOLET, grip, lying
 
 MELTED, DOUGH_EDGE = "#ffd83d", "#b9823f"
@@ -59,16 +59,23 @@ def spread_butter():
 
 @picture("cr4_dough_roll_cocoa.png", *SHEET)
 def cinnamon_sugar():
+    """It lies in drifts, as it fell from the spoon, and the butter glows between them."""
     rng = random.Random(3)
-    d = sheet_outline(24)
+    d = sheet_outline(26)
+    drifts = "".join(polyline([(x, y + 9 * math.sin(x / 47 + y) + x * .02) for x in range(-176, 177, 8)])
+                     for y in range(-146, 180, 52))
+
+    def anywhere():
+        return rng.uniform(-194, 194), rng.uniform(-168, 188)
 
     def grains(count, colour, size):
-        return flat("".join(disc(size * rng.uniform(.5, 1.2), rng.uniform(-198, 198), rng.uniform(-172, 192))
-                            for _ in range(count)), colour)
+        return flat("".join(disc(size * rng.uniform(.5, 1.2), *anywhere()) for _ in range(count)), colour)
 
-    return (roughened(soft(d, "#d9822f", .95, 5), 9, 4, 2) + mottled(d, CINNAMON, (44, 24), .6, .5, 4, 3)
-            + mottled(d, "#8a3c10", 1.5, .5, .3, 5) + mottled(d, "#ffc878", 1.3, .6, .25, 6)
-            + grains(420, "#7a3410", 1.7) + grains(380, "#ffe3ad", 1.4) + grains(70, "#fff", 1.5))
+    powder = (soft(d, "#e0852a", .72, 6) + blurred(line(drifts, "#b4561a", 36, .88), 8)
+              + blurred(at(1, 8, line(drifts, "#7f3510", 9, .3)) + at(-1, -6, line(drifts, "#e59a52", 8, .8)), 3.5))
+    return (roughened(powder, 7, 3.5, 2) + mottled(d, "#8a3c10", 1.2, .4, .2, 5)
+            + grains(500, "#8f4214", 1.3) + grains(420, "#ffe9bd", 1.3)
+            + "".join(at(*anywhere(), glitter(rng)) for _ in range(26)))
 
 
 picture("cr4_dough_roll_dummy.png", 450, 130, lambda: flat(slab(450, 130), DOUGH))

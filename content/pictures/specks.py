@@ -72,7 +72,7 @@ PINCHES = {
     "particle_peprika.png": partial(pinch, ("#e8401c", "#ff7038", "#c42c10"), 1.6, 8, 5, haze=.4),
     "p_cinnemon_powder.png": partial(pinch, ("#b05c22", "#8f4617", "#cf8440"), 1.5, 9, 6, haze=.4),
     "p_coffee_powder.png": partial(pinch, ("#5a2f17", "#3a1c0c", "#84502a"), 1.8, 7, 7, haze=.3),
-    "p_yeast.png": partial(pinch, ("#edcb90", "#dcb070"), 2, 6, 8, "#a5773a"),
+    "p_yeast.png": partial(pinch, ("#fff0cc", "#f3d9a4"), 2, 6, 8, "#8a5c26"),
 }
 for name, paint in PINCHES.items():
     picture(name, 28, 28, paint)
