@@ -7,10 +7,10 @@ from catalog import picture
 from kit import food, pieces
 from kit.dish_button import BUTTON_SIZE, dish_button, on_plate
 from kit.food import mottled, roughened, stirred, swoosh
-from kit.shading import barrel, inner_edge, shadowed, soft, solid, tone
-from kit.shapes import arc, blob, box, disc, heap, oval, polar, polyline, rounded
+from kit.shading import inner_edge, shadowed, soft, solid, tone
+from kit.shapes import arc, around, blob, box, disc, heap, oval, polar, rounded
 from kit.svg import at, blurred, clipped, faded, flat, line, linear, radial
-from kit.vessels import STEEL
+from kit.vessels import STEEL, rim
 
 FLOUR, SOUR_CREAM, SHORTENING, VANILLA = "#fffaf0", "#fffefb", "#fff6d8", "#94501c"
 DOUGH, DOUGH_SHADE, GOLDEN, CRUMB, BROWNED = "#fce3b0", "#eebd78", "#e8962e", "#ffd67e", "#a8480a"
@@ -36,8 +36,12 @@ picture("cd1_egg.png", *IN_BOWL, lambda: at(20, -92, food.cracked_egg(56, 7)))
 picture("cd1_egg1.png", *IN_BOWL, lambda: at(-80, -44, food.cracked_egg(58, 9)))
 picture("cd1_vegetable_short.png", *IN_BOWL, lambda: at(-88, 58, shortening(4, 28, 6)))
 picture("cd1_vanilla.png", *IN_BOWL, lambda: at(86, -66, food.drips(5, 34, VANILLA, 5, 10)))
-picture("cd1_baking_powder.png", 120, 120, lambda: at(14, -10, soft(disc(42), "#b8905e", .6, 4) + food.baking_powder(46, 5)))
 picture("cd1_salt.png", *IN_BOWL, lambda: at(-8, -56, food.salt(66, 6)))
+
+
+@picture("cd1_baking_powder.png", 140, 140)
+def heap_of_baking_powder():
+    return at(14, -10, soft(disc(42), "#b8905e", .6, 4) + food.baking_powder(46, 5))
 
 
 @picture("cd1_sour_cream.png", *IN_BOWL)
@@ -51,9 +55,9 @@ def wet_dough(stage):
     return stirred(156, DOUGH, stage, (FLOUR, "#ffc233", FLOUR, SOUR_CREAM), seed=6, shine=.6 - stage / 2)
 
 
-def rounded_off(r):
+def rounded_off(flat_share):
     """The paint of a piece of dough that is lit from straight above, so that it can turn."""
-    return radial((0, tone(DOUGH, .6)), (r, DOUGH), (1, DOUGH_SHADE))
+    return radial((0, tone(DOUGH, .6)), (flat_share, DOUGH), (1, DOUGH_SHADE))
 
 
 def shaggy_dough(r, count, size, seed):
@@ -63,7 +67,8 @@ def shaggy_dough(r, count, size, seed):
         return flat(d, rounded_off(.72)) + line(d, tone(DOUGH_SHADE, -.2), 1.6, .55, "46 70")
 
     mass = blob(r * .93, seed, .07, 19)
-    lumps = flat(mass, DOUGH_SHADE) + line(mass, tone(DOUGH_SHADE, -.3), 2.2) + heap(lump, count, r - size, seed, size * .25)
+    lumps = (flat(mass, DOUGH_SHADE) + line(mass, tone(DOUGH_SHADE, -.3), 2.2)
+             + heap(lump, count, r - size, seed, size * .25))
     return (food.sprinkle(500, 160, (FLOUR,), seed, 1.6) + soft(mass, tone(DOUGH, -.6), .6, 6)
             + roughened(lumps, 5, 20, seed) + mottled(disc(r * .88), "#fff", 14, .75, .25, seed))
 
@@ -81,7 +86,8 @@ def folded_dough():
 def ball_of_dough():
     d = blob(140, 2, .045, 11)
     dome = radial((0, "#fffaea"), (.45, DOUGH), (.8, DOUGH_SHADE), (1, "#d8964a"), centre=(.38, .33), radius=.72)
-    tucks = flat(swoosh(128, 20, 62, 7, -38) + swoosh(130, 88, 44, 6, -30) + swoosh(130, 330, 36, 5, -22), "#c98438", .55)
+    tucks = flat(swoosh(128, 20, 62, 7, -38) + swoosh(130, 88, 44, 6, -30) + swoosh(130, 330, 36, 5, -22),
+                 "#c98438", .55)
     dusting = at(-28, -36, soft(blob(52, 3, .25), "#fff", .55, 10) + food.sprinkle(420, 86, ("#fff",), 2, 1.1))
     return (shadowed(flat(d, dome), 5, 9, 5, .45) + mottled(d, DOUGH_SHADE, 12, .2, .4, 4)
             + clipped(d, blurred(at(-3, -4, flat(swoosh(124, 20, 62, 8, -38), "#fff", .5)) + tucks, 1.5))
@@ -137,8 +143,8 @@ def icing(d, depth):
 
 @picture("cd4_donut2.png", *DONUT)
 def coat_of_glaze():
-    rng = random.Random(4)
-    edge = [polar(rng.uniform(74, 80) if i % 2 else rng.uniform(58, 64), i * 20) for i in range(18)]
+    edge = [polar(r, i * 18) for i, r in enumerate(
+        (70, 72, 60, 66, 77, 72, 62, 66, 75, 70, 63, 64, 70, 66, 71, 63, 68, 74, 66, 62))]
     return (icing(holed(edge, loop(34, 3, .12, 10)), 7)
             + flat(swoosh(54, 195, 62, 7) + swoosh(54, 263, 12, 5) + swoosh(43, 20, 60, 4), "#fff"))
 
@@ -164,21 +170,19 @@ def rolled_sheet():
 
 @picture("cd2_mold.png", 190, 190)
 def cutter():
-    """Two steel rings, one within the other, under an arched handle."""
+    """Two steel rings with soft rims, one wired within the other, and a grip on each side."""
     steel = linear((0, tone(STEEL, -.15)), (.28, "#fff"), (.6, STEEL), (1, tone(STEEL, -.35)), end=(1, 0))
 
     def band(r):
         def wall(sweep):
-            d = f"M{-r} 0v20a{r} {r * .9} 0 0 {sweep} {2 * r} 0v-20a{r} {r * .9} 0 0 {1 - sweep} {-2 * r} 0Z"
+            d = f"M{-r} 0v22a{r} {r} 0 0 {sweep} {2 * r} 0v-22a{r} {r} 0 0 {1 - sweep} {-2 * r} 0Z"
             return flat(d, steel) + line(d, tone(STEEL, -.45), 2)
-        lip = oval(0, 0, r, r * .9)
-        return wall(1) + wall(0) + line(lip, tone(PINK, -.4), 11) + line(lip, PINK, 7)
+        return wall(1) + wall(0)
 
-    arch = "M-74 0C-74 -62 74 -62 74 0"
-    stem = solid(box(-6, -42, 12, 22, 3), STEEL, barrel, 2)
-    handle = (line(arch, tone(PINK, -.42), 25) + line(arch, PINK, 20)
-              + line("M-70 -22Q-52 -48 -12 -51M2 -51h6", "#fff", 4.5, .85))
-    return shadowed(at(0, -10, band(74) + band(25) + stem + handle), 3, 4, 2.5, .45)
+    wire = "M-68 4H-26M26 4H68"
+    grips = around(solid(box(-19, -12, 38, 26, 11), PINK, edge=2.4), 2, 74, 90)
+    return shadowed(at(0, -13, band(71) + line(wire, tone(STEEL, -.45), 6) + line(wire, "#eef4fb", 3) + band(24) + grips
+                       + rim(75, 65, PINK, 2.4) + rim(28, 19, PINK, 2.2)), 2, 4, 2.5, .45)
 
 
 @picture("cd2_indication.png", 154, 154)
@@ -193,26 +197,28 @@ def cut_here():
 
 @picture("cd3_oil.png", 320, 320)
 def frying_oil():
-    """It lies over the donuts, so it is clearest in the middle."""
-    d = disc(150)
-    gold = radial((0, "#ffd21f", .5), (.72, "#ffc60f", .56), (.9, "#ffb400", .85), (1, "#f29a00", .95))
-    ripples = "".join(flat(swoosh(r, start, 110, 4), "#fff6b8", .55) for r, start in ((112, 280), (126, 80)))
-    return (flat(d, gold) + ripples + line(d, "#d98200", 2.4) + line(disc(145), "#fff0a0", 2, .7)
-            + flat(swoosh(130, 192, 56, 10) + swoosh(130, 253, 11, 6), "#fff", .8)
+    d = disc(152, -2, 3)
+    gold = radial((0, "#ffe76e", .96), (.6, "#ffd23a", .96), (.88, "#ffbb14", .97), (1, "#f29a00"))
+    ripples = "".join(flat(swoosh(r, start, 110, 4), "#fff6b8", .55)
+                      for r, start in ((44, 130), (76, 320), (104, 200), (126, 80)))
+    return (flat(d, gold) + inner_edge(d, "#d97a00", 9, .45, 4, 7) + ripples + line(d, "#d98200", 2.4)
+            + flat(swoosh(128, 192, 56, 10) + swoosh(128, 253, 11, 6), "#fff", .8)
             + food.bubbles(12, 130, food.OIL, 3, 4))
 
 
 # The glaze
 
 picture("cd4_sugar.png", *IN_BOWL, lambda: food.sugar(150, 14))
-picture("cd4_water.png", *IN_BOWL, lambda: faded(food.water(152, 4), .85))
+picture("cd4_water.png", *IN_BOWL, lambda: at(-10, 6, food.water(100, 4)))
 
 
 def glaze(stage):
     """Vanilla streaks and lumps of sugar vanish into a thick white icing."""
     raw = 1 - stage
-    streaks = "".join(flat(swoosh(40 + 19 * i, i * 140, 120 + 60 * stage, 11 * raw, -18), VANILLA, .55) for i in range(6))
-    return stirred(156, "#fbf3ec", stage, ("#fff", "#f0e2d0", "#fff"), roughened(streaks, 4, 30) if raw else "", seed=12)
+    streaks = "".join(flat(swoosh(40 + 19 * i, i * 140, 120 + 60 * stage, 11 * raw, -18), VANILLA, .55)
+                      for i in range(6))
+    vanilla = roughened(streaks, 4, 30) if raw else ""
+    return stirred(156, "#fcf8ee", stage, ("#fff", "#f0e2d0", "#fff"), vanilla, seed=12)
 
 
 for number in range(1, 5):
@@ -237,17 +243,14 @@ def sprinkle(rng):
 def sprinkled(seed):
     rng = random.Random(seed)
     spots = [polar(r + rng.uniform(-5, 5), (i + rng.uniform(-.25, .25)) * 360 / count)
-             for r, count in ((68, 11), (88, 13), (106, 16)) for i in range(count)]
+             for r, count in ((66, 11), (86, 14), (105, 17)) for i in range(count)]
     return "".join(at(x, y * .68 - 15, sprinkle(rng)) for x, y in spots)
 
 
-def drizzled(colour):
-    """Ropes that arch over the tube, from the hole outwards and back."""
-    def point(step):
-        reach = 86 + 29 * math.sin(step * math.pi / 8)
-        x, y = polar(reach, step * 360 / 176)
-        return x, y * .66 - 8 - 9 * math.cos((reach - 86) / 29 * math.pi / 2)
-    return food.drizzle(polyline([point(step) for step in range(177)]), colour, 5.5)
+def drizzled(colour, slant):
+    """Stripes that arch over the donut from side to side."""
+    stripes = "".join(f"M{x} -120C{x + 22} -60 {x + 22} 30 {x - 6} 110" for x in range(-126, 127, 29))
+    return at(0, -8, food.drizzle(stripes, colour, 7.5), slant)
 
 
 def iced_donut(seed, topping):
@@ -256,27 +259,34 @@ def iced_donut(seed, topping):
     outside = [(x, y * .78 + 6) for x, y in loop(138, seed, .012, 14)]
     body = holed(outside, [(x, y * .42 - 2) for x, y in loop(30, seed, .03, 8)])
 
-    def edge(i):
-        x, y = polar(129, i * 10)
-        run = (rng.uniform(14, 32) if i % 4 in (1, 2) else -6) * min(1, y / 70) if y > 0 else rng.uniform(-2, 3)
-        return x, y * (.6 if y > 0 else .7) - 8 + run
+    drips = [(x + rng.uniform(-5, 5), rng.uniform(21, 25), rng.uniform(*run))
+             for x, run in ((-98, (12, 16)), (-44, (26, 30)), (14, (12, 16)), (72, (22, 28)))]
 
-    coat = holed([edge(i) for i in range(36)], [(x, y * .62 - 14) for x, y in loop(48, seed + 1, .08, 12)])
+    def edge(degrees):
+        x, y = polar(130, degrees)
+        if y < 0:
+            return x, y * .7 - 8 + 1.5 * math.sin(degrees / 7)
+        run = sum(length * max(0, 1 - ((x - middle) / width) ** 2) ** .5 for middle, width, length in drips)
+        return x, y * .54 - 8 + run
+
+    coat = holed([edge(a) for a in range(0, 360, 4)], [(x, y * .62 - 14) for x, y in loop(48, seed + 1, .08, 12)])
     pale_band = blurred(line("M-136 14C-120 112 120 112 136 14", CRUMB, 11, .75), 3.5)
     hollow = soft(oval(0, -10, 40, 22), "#7a3004", .6, 5)
     glints = (at(0, -16, flat(swoosh(100, 192, 58, 12) + swoosh(100, 256, 11, 8), "#fff"), 0, (1, .68))
               + at(0, -14, flat(swoosh(66, 30, 80, 9), "#fff"), 0, (1, .68)))
-    return (at(5, 13, soft(rounded(outside), "#6a3410", .5, 6)) + crust(body, 17, seed)
-            + clipped(body, pale_band + hollow) + icing(coat, 11) + glints + shadowed(topping, .6, 1.6, .9, .4))
+    return (at(5, 13, soft(rounded(outside), "#8a4208", .55, 6)) + crust(body, 17, seed)
+            + clipped(body, pale_band + hollow) + icing(coat, 11) + glints
+            + clipped(coat, shadowed(topping, .6, 1.6, .9, .4)))
 
 
 def served():
     """Three glazed donuts: one with chocolate, one with pink icing, and the nearest with sprinkles."""
     rng = random.Random(6)
     strays = "".join(at(x, y, sprinkle(rng)) for x, y in (
-        (-196, 74), (-168, 100), (-186, 108), (-148, 128), (-214, 52), (172, 104), (200, 78), (156, 130), (190, 112)))
-    return (shadowed(strays, 1, 2, 1, .4) + at(-116, -62, iced_donut(2, drizzled(CHOCOLATE)), -9, .94)
-            + at(120, -56, iced_donut(5, drizzled(PINK)), 9, .94) + at(0, 52, iced_donut(9, sprinkled(3)), -2, 1.06))
+        (-192, 64), (-168, 78), (-164, 102), (-206, 42), (166, 100), (196, 64), (172, 74)))
+    return (shadowed(strays, 1, 2, 1, .4) + at(-116, -62, iced_donut(2, drizzled(CHOCOLATE, 28)), -9, .94)
+            + at(120, -56, iced_donut(5, drizzled(PINK, -32)), 9, .94)
+            + at(0, 52, iced_donut(9, sprinkled(3)), -2, 1.06))
 
 
 picture("eat_plate_food6.png", 620, 460, served)

@@ -156,8 +156,8 @@ void SourcreamdonutScreen3::addSprites() {
   lowerRest = board(722, 290);
 
   auto& pan = addStoveWith("deep_pan.png", workArea(281, 423));
-  auto& oil = addProp("cd3_oil.png", workArea(284, 426), 3);
-  oil.scale = 0;
+  // In the pan and under the donuts, so that they float.
+  auto& oil = addLayer(pan, "cd3_oil.png", Appears::ByGrowing, pan.centre() + Vec2{3, 3});
   auto& sizzle = addVapour(oil, "fry_oil.plist", oil.centre(), 0.6f, 5);
   auto& smoke = addVapour(oil, "smoke1.plist", {148, 85}, 0.6f, 20);
 
@@ -181,12 +181,7 @@ void SourcreamdonutScreen3::addSprites() {
                       .enter = {oilBottle},
                       .hintAfter = 1.2f,
                       .touchesAfter = std::nullopt},
-                     {.tool = oilBottle,
-                      .fills = oil,
-                      .target = overPan,
-                      .at = workArea(450, 609),
-                      .fullScale = minscale1,
-                      .poured = heatUp});
+                     {.tool = oilBottle, .fills = oil, .target = overPan, .at = workArea(450, 609), .poured = heatUp});
   addStep<Frying>({.voice = "fry donut.mp3", .touchesAfter = 1.4f},
                   {.bowl = bowl, .donuts = donuts, .target = overPan});
   addStep<Lifting>({.prepare = [this] { TouchStatus(true); }, .enter = {spatula}, .touchesAfter = std::nullopt},
