@@ -1,6 +1,4 @@
-#include <gmock/gmock.h>
-
-#include "tests/autoplay/player.h"
+#include "tests/game/scenes/dish_fixture.h"
 
 namespace whisk::test {
 namespace {
@@ -10,42 +8,11 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pointwise;
 
-/// Each hand-over from one action to another may cost a frame.
-constexpr double kSlack = 0.06;
-
-class Pancakes : public testing::Test {
+class Pancakes : public DishFixture {
  protected:
-  void reach(Screen screen, int step) {
-    rig.open(screen);
-    player.playToStep(step);
-    rig.events.clear();
-  }
+  Pancakes() : DishFixture(Dish::Pancakes) {}
 
-  /// When a sound was heard, counted from `start`.
-  std::vector<double> heard(std::string_view kind, std::string_view file, double start) const {
-    auto times = rig.times(kind, file);
-    for (double& time : times) time -= start;
-    return times;
-  }
-
-  double stepBegins(int step) {
-    EXPECT_TRUE(rig.runUntil([&] { return player.scene().currentStep == step; }));
-    return rig.now;
-  }
-
-  /// Wiggles a finger that is down over the mixing bowl.
-  void stirFor(double seconds) {
-    for (int frame = 0; frame < seconds * 60; ++frame) rig.touchMove(board(350 + frame % 2 * 9, 450));
-  }
-
-  void openAndClosePopup() {
-    rig.pressKey();
-    rig.tap(rig.sprite("BT_close.png"));
-    rig.advance(0.3);
-  }
-
-  GameRig rig;
-  Player player{rig};
+  void stirFor(double seconds) { wiggle(board(350, 450), seconds); }
 };
 
 TEST_F(Pancakes, EachPourKeepsItsTimelineAndFillsItsLayer) {

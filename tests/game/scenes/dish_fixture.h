@@ -1,0 +1,55 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "tests/autoplay/player.h"
+
+namespace whisk::test {
+
+/// A game in which the scenes of a dish are played, and their timelines measured.
+class DishFixture : public testing::Test {
+ protected:
+  /// Each hand-over from one action to another may cost a frame.
+  static constexpr double kSlack = 0.06;
+
+  explicit DishFixture(Dish cooked, RigOptions options = {}) : dish(cooked), rig(std::move(options)) {}
+
+  void reach(Screen screen, int step) {
+    rig.open(screen, dish);
+    player.playToStep(step);
+    rig.events.clear();
+  }
+
+  /// When a sound was heard, counted from `start`.
+  std::vector<double> heard(std::string_view kind, std::string_view file, double start) const {
+    auto times = rig.times(kind, file);
+    for (double& time : times) time -= start;
+    return times;
+  }
+  static auto at(const std::vector<double>& times) { return testing::Pointwise(testing::DoubleNear(kSlack), times); }
+
+  double when(const std::function<bool()>& condition) {
+    EXPECT_TRUE(rig.runUntil(condition));
+    return rig.now;
+  }
+  double stepBegins(int step) {
+    return when([&] { return player.scene().currentStep == step; });
+  }
+
+  /// Wiggles a finger that is down.
+  void wiggle(Vec2 point, double seconds) {
+    for (int frame = 0; frame < seconds * 60; ++frame) rig.touchMove(point + Vec2{frame % 2 * 9.f, 0});
+  }
+
+  void openAndClosePopup() {
+    rig.pressKey();
+    rig.tap(rig.sprite("BT_close.png"));
+    rig.advance(0.3);
+  }
+
+  const Dish dish;
+  GameRig rig;
+  Player player{rig};
+};
+
+}  // namespace whisk::test
