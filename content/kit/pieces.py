@@ -182,6 +182,15 @@ def shred(rng, colour, length=34, width=5.5, skin=None):
                    + at(0, -width / 4, line(strip, skin or tone(colour, .55), width / (2 if skin else 3.5))))
 
 
+def flake(rng, colour, length=36):
+    """A flat shaving of hard cheese, tapered at both ends."""
+    half, width, bow = length / 2 * rng.uniform(.7, 1.1), 1.5 + length * .05, rng.uniform(-.14, .14) * length
+    d = (f"M{-half:.1f} 0l4 {-width:.1f}Q0 {bow - width:.1f} {half:.1f} {-width / 2:.1f}"
+         f"l-4 {width * 1.5:.1f}Q0 {bow + width:.1f} {-half:.1f} 0Z")
+    colour = tone(colour, rng.uniform(0, .12))
+    return _turned(rng, _outlined(d, linear((0, tone(colour, .25)), (.6, colour)), tone(colour, -.16), 1))
+
+
 def zucchini_shred(rng, cooked=False):
     return shred(rng, _done("#d9ee98", cooked, .2), skin=rng.choice(("#3c9e38", "#3c9e38", "#a4d45c")))
 

@@ -7,13 +7,13 @@ from catalog import picture
 from kit import food, pieces, vessels
 from kit.dish_button import BUTTON_SIZE, dish_button, on_plate
 from kit.food import mottled, roughened, stirred, swoosh
-from kit.pieces import cheese, cooked, herb, mixed, one, onion, pile, potato, sized, strewn
+from kit.pieces import herb, mixed, one, onion, pile, sized, strewn
 from kit.shading import blend, dome, gloss, inner_edge, shadowed, soft, tone
-from kit.shapes import blob, disc, heap, oval, polar, polygon, polyline, slab, star
-from kit.svg import at, blurred, clipped, faded, flat, line, linear, radial
+from kit.shapes import blob, disc, heap, oval, polar, polygon, polyline, rounded, star
+from kit.svg import at, blurred, clipped, flat, line, linear, radial
 
-BEATEN, EGG_WHITE, SET_EGG, BROWNED = "#ffcd38", "#fff6d6", "#ffdb5e", "#d9801f"
-CHEDDAR, PAPRIKA = "#ffa51f", "#e2401a"
+BEATEN, EGG_WHITE, SET_EGG, BROWNED = "#ffcd38", "#fff6d6", "#ffe06a", "#d9801f"
+CHEDDAR, MELTED, PAPRIKA = "#ff940a", "#ffac1a", "#e2401a"
 
 IN_BOWL = (340, 340)
 IN_PAN = (320, 320)
@@ -24,12 +24,17 @@ def seasoning(r, seed=1):
     return food.sprinkle(round(r * .6), r, ("#33241d", "#6b4226", PAPRIKA, PAPRIKA), seed, 1.4)
 
 
+def coarse_salt(r, seed):
+    """Big, blue-edged crystals, which show on egg white and on potato."""
+    return food.sprinkle(round(r * 1.3), r, ("#fff", "#eaf5ff"), seed, 3.3, "#7f98c2")
+
+
 # The eggs
 
 for number, spot in enumerate(((-44, -78), (36, 64), (66, -46), (-66, 38)), 1):
     picture(f"po1_egg{number}.png", *IN_BOWL, lambda seed=number, spot=spot: at(*spot, food.cracked_egg(72, seed)))
 
-picture("po1_salt.png", *IN_BOWL, lambda: at(30, -40, food.salt(76, 2)))
+picture("po1_salt.png", *IN_BOWL, lambda: at(30, -40, coarse_salt(76, 2)))
 picture("po1_pepper.png", *IN_BOWL, lambda: at(8, -8, food.black_pepper(108, 3)))
 
 
@@ -61,23 +66,37 @@ picture("po1_ani3.png", *IN_BOWL, lambda: stirred(154, BEATEN, 1, (), pepper_fle
 
 # The frying pan
 
-cheddar = partial(cheese, colour=CHEDDAR)
-big_potato = sized(potato, 1.25)
-fried_potato = sized(cooked(potato), 1.25)
-fried_onion = cooked(onion)
+cheddar = partial(pieces.flake, colour=CHEDDAR)
 
-picture("po2_bowl_onion.png", *IN_SMALL_BOWL, lambda: pile(onion, 36, 60, 7))
-picture("po2_bowl_potato.png", *IN_SMALL_BOWL, lambda: pile(sized(potato, 1.15), 20, 58, 2))
-picture("po2_bowl_cheddar_cheese.png", *IN_SMALL_BOWL, lambda: pile(cheddar, 60, 62, 1) + pile(cheddar, 26, 42, 2))
+
+def raw_potato(rng):
+    return pieces.cube(rng, "#fdeca6", 33, rng.choice((None, "#cf9552", "#cf9552")))
+
+
+def fried_potato(rng):
+    toasted = flat(blob(11, rng.random(), .3, 7), radial((0, "#d9741a", .8), (1, BROWNED, .05)))
+    return (pieces.cube(rng, tone("#ffd24f", rng.uniform(0, .2)), 33, rng.choice((None, "#e08f2a")))
+            + at(rng.uniform(-4, 4), -8, toasted, 0, (1.1, .7)))
+
+
+def fried_onion(rng):
+    """Soft and glassy, with enough purple left to be seen on egg."""
+    r = rng.uniform(13, 19)
+    curve = f"M{-r:.1f} 5Q0 -15 {r:.1f} 5"
+    return at(0, 0, line(curve, "#a8486e", 8) + at(0, 1.2, line(curve, "#fbd9b5", 4.4)), rng.uniform(0, 360))
+
+
+picture("po2_bowl_onion.png", *IN_SMALL_BOWL, lambda: pile(sized(onion, 1.15), 24, 58, 7))
+picture("po2_bowl_potato.png", *IN_SMALL_BOWL, lambda: pile(sized(raw_potato, .92), 20, 58, 2))
+picture("po2_bowl_cheddar_cheese.png", *IN_SMALL_BOWL, lambda: strewn(cheddar, 70, 62, 1) + strewn(cheddar, 36, 46, 2))
 
 # The steam rises from a fixed point of the oil's picture, so its canvas is wide and low.
 picture("po2_oil.png", 342, 240, lambda: food.oil(110, 4))
 picture("po2_onion.png", *IN_PAN, lambda: strewn(sized(onion, 1.1), 36, 114, 4))
-picture("po2_potato.png", *IN_PAN, lambda: strewn(big_potato, 24, 112, 6))
-picture("po2_salt.png", *IN_PAN, lambda: at(16, -24, food.salt(90, 5)))
+picture("po2_potato.png", *IN_PAN, lambda: strewn(raw_potato, 20, 114, 6))
+picture("po2_salt.png", *IN_PAN, lambda: at(16, -24, coarse_salt(90, 5)))
 picture("po2_pepper.png", *IN_PAN, lambda: at(16, -4, food.black_pepper(108, 6)))
 picture("po2_paprika.png", *IN_PAN, lambda: at(22, -16, food.spice(84, PAPRIKA, 7)))
-picture("po2_cheddar_cheese.png", *IN_PAN, lambda: grated_cheddar())
 
 
 def fried(oil, onion_piece, potato_piece):
@@ -85,8 +104,8 @@ def fried(oil, onion_piece, potato_piece):
             + strewn(onion_piece, 12, 104, 5) + seasoning(128) + seasoning(120, 2))
 
 
-picture("po2_ani1.png", *IN_PAN, lambda: fried("#ffb728", mixed(onion, onion, fried_onion), big_potato))
-picture("po2_ani2.png", *IN_PAN, lambda: fried("#e88a1c", fried_onion, fried_potato))
+picture("po2_ani1.png", *IN_PAN, lambda: fried("#ffb728", mixed(onion, onion, fried_onion), raw_potato))
+picture("po2_ani2.png", *IN_PAN, lambda: fried("#f5a01f", fried_onion, fried_potato))
 
 
 @picture("po2_egg_liquid.png", *IN_PAN)
@@ -95,25 +114,24 @@ def egg_poured():
     return soft(blob(112, 5, .15, 12), "#a85a12", .5, 3) + food.pool(106, BEATEN, 5, .15) + pepper_flecks(88)
 
 
+def chunk(rng, size):
+    """The outline of a cooked dice: four uneven sides and worn corners."""
+    turn = rng.uniform(0, 90)
+    return rounded([polar(size * rng.uniform(.6, .76), turn + 90 * i + way) for i in range(4) for way in (-11, 11)])
+
+
 def sunken_potato(rng, browned=0):
     """The top of a cube that lies in the egg."""
-    size, turn, colour = rng.uniform(25, 31), rng.uniform(-45, 45), blend("#fff0b8", "#f5bb52", browned * rng.random())
-    face = slab(size, size * .9, 7)
-    toasted = flat(oval(2, 2, size * .45, size * .38), radial((0, "#c96a16", .75 * browned), (1, BROWNED, 0)))
-    return at(0, 0, flat(disc(size * .85), radial((.5, BROWNED, .55), (1, BROWNED, 0)))
-              + at(1, 3, flat(face, "#e3a23c") + line(face, "#b9701f", 1.4)) + flat(face, colour) + toasted
-              + line(face, "#c98428", 1.3) + line("M-9 2V-5Q-9 -8 -5 -8H2", "#fff", 1.8, .75), turn)
-
-
-def sunken_onion(rng):
-    """Soft, but with enough purple left to be seen on egg."""
-    r = rng.uniform(13, 19)
-    curve = f"M{-r:.1f} 5Q0 -15 {r:.1f} 5"
-    return at(0, 0, line(curve, "#a8486e", 7) + at(0, 1.2, line(curve, "#f9dcc0", 3.8)), rng.uniform(0, 360))
+    face, toast = chunk(rng, rng.uniform(26, 34)), .3 + .7 * browned * rng.uniform(.6, 1)
+    skin = radial((0, blend("#ffeaa0", "#d9761a", toast)), (.7, "#ffe9a0"), (1, "#fff6cc"), centre=(.55, .55), radius=.62)
+    return (flat(disc(26), radial((.5, BROWNED, .5), (1, BROWNED, 0)))
+            + at(1, 4, flat(face, "#eeab38") + line(face, "#c9801f", 1.4)) + flat(face, skin)
+            + line(face, "#c47c1c", 1.5) + line("M-9 -1Q-8 -8 -1 -9", "#fff", 1.8, .8))
 
 
 def filling(browned=0):
-    return heap(sunken_onion, 24, 124, 8, 9) + heap(partial(sunken_potato, browned=browned), 20, 120, 3, 8)
+    potatoes = heap(partial(sunken_potato, browned=browned), 18, 122, 3, 6)
+    return heap(fried_onion, 16, 124, 8, 9) + potatoes + heap(sized(fried_onion, .85), 11, 124, 2, 8)
 
 
 @picture("po2_ani3.png", *IN_PAN)
@@ -129,29 +147,35 @@ def set_egg(browned):
     """The frittata from above, of radius 147: just set at 0.4, golden at 1."""
     d = blob(148, 4, .016, 40)
     return (flat(d, radial((0, tone(SET_EGG, .25)), (.75, SET_EGG), (1, blend(SET_EGG, BROWNED, .35 * browned))))
-            + mottled(d, "#fff6c9", 9, .6, .35, 2) + mottled(d, BROWNED, 13, .62 * browned, .36, 5)
+            + mottled(d, "#fff6c9", 9, .6, .35, 2) + mottled(d, BROWNED, 13, .6 * browned, .26, 5)
             + mottled(d, "#b85a12", 3, .4 * browned, .1, 7, 6) + filling(browned) + seasoning(132)
             + clipped(d, roughened(blurred(line(d, BROWNED, 8 + 14 * browned, .85), 3), 5, 12))
             + line(d, "#a85a16", 2.2))
 
 
 def grated_cheddar():
-    return strewn(cheddar, 50, 118, 4) + strewn(cheddar, 30, 84, 5)
+    return strewn(cheddar, 54, 118, 4) + strewn(cheddar, 44, 80, 5)
 
 
 def melted_cheddar():
-    def run(rng):
-        curve = f"M-20 0Q{rng.uniform(-8, 8):.1f} {rng.uniform(-16, 16):.1f} 20 0"
-        return at(0, 0, line(curve, "#ffb424", rng.uniform(8, 15)), rng.uniform(0, 360))
+    """One glossy, blistered sheet with a few islands around it."""
+    def molten(d):
+        return (flat(d, radial((0, "#ffc83d"), (1, MELTED))) + mottled(d, "#f2800c", 9, .6, .3, 2)
+                + inner_edge(d, "#fff0a8", 1.8, .9, 2.5, 3) + line(d, "#d9740c", 1.3))
 
     def blister(rng):
-        return flat(blob(rng.uniform(4, 9), rng.random(), .3, 7), radial((0, "#a84a0e", .9), (1, "#e0801a", .25)))
+        d = blob(rng.uniform(4, 10), rng.random(), .3, 7)
+        return flat(d, radial((0, "#ad480a", .9), (.7, "#d9700f", .6), (1, "#e8801a", .15)))
 
     def glint(rng):
-        return at(0, 0, line("M-5 1Q0 -2 5 0", "#fff", 1.8, .75), rng.uniform(-50, 10))
+        return at(0, 0, line("M-6 1Q0 -3 6 0", "#fff", 2, .85), rng.uniform(-40, 10))
 
-    return (shadowed(roughened(heap(run, 26, 108, 4, 10), 3, 16), .5, 1.5, 1, .6, "#b8560c")
-            + heap(blister, 22, 116, 6, 10) + heap(glint, 22, 114, 4, 8))
+    rng = random.Random(3)
+    sheet = rounded([polar(rng.uniform(88, 120) if i % 4 < 2 else rng.uniform(54, 72), i * 10) for i in range(36)])
+    islands = "".join(rounded([(x + dx, y + dy) for dx, dy in (polar(rng.uniform(7, 14), k * 60) for k in range(6))])
+                      for x, y in (polar(118, angle) for angle in (25, 105, 185, 265, 305)))
+    return (shadowed(molten(sheet + islands), .8, 2.2, 1.2, .7, "#b8560c")
+            + clipped(sheet, heap(blister, 20, 92, 6, 10) + heap(glint, 16, 90, 4, 8)))
 
 
 def baked_top():
@@ -159,6 +183,7 @@ def baked_top():
 
 
 picture("po2_ani5.png", *IN_PAN, partial(set_egg, .4))
+picture("po2_cheddar_cheese.png", *IN_PAN, grated_cheddar)
 
 
 # The oven
@@ -197,13 +222,17 @@ def cut_face(angle, seed):
     def inside(share, depth, svg):
         return at(x * share, y * share + THICKNESS * depth, svg, slope * .6 + rng.uniform(-14, 14), (narrow, 1))
 
-    cube = slab(25, 17, 5)
-    chunk = flat(cube, linear((0, "#fffbe0"), (1, "#fbe7a6"))) + line(cube, "#d9962e", 1.6)
-    sliver = line("M-10 2Q0 -6 10 2", "#a8486e", 5) + line("M-10 3Q0 -5 10 3", "#f9dcc0", 2.4)
-    bits = "".join(inside(.1 + .16 * i, (.68, .38)[i % 2], chunk) + inside(.11 + .16 * i, (.28, .78)[i % 2], sliver)
-                   for i in range(6))
+    def dice():
+        outline = chunk(rng, rng.uniform(19, 25))
+        return flat(outline, linear((0, "#fffadb"), (1, "#fbe49c"))) + line(outline, "#dc9a2c", 1.5)
+
+    sliver = line("M-9 2Q0 -6 9 2", "#b0527a", 4.5) + line("M-9 3Q0 -5 9 3", "#fbd9b5", 2.2)
+    fleck = flat(oval(0, 0, 2.6, 1.4), PAPRIKA, .85)
+    bits = ("".join(inside(share, depth, dice()) for share, depth in ((.13, .62), (.37, .42), (.6, .66), (.85, .48)))
+            + "".join(inside(share, depth, sliver) for share, depth in ((.27, .78), (.52, .32), (.76, .8)))
+            + "".join(inside(rng.random(), rng.uniform(.25, .85), fleck) for _ in range(7)))
     crusts = line(f"M0 0L{x} {y}", "#f59f1c", 11) + line(f"M0 {THICKNESS}L{x} {y + THICKNESS}V{y}", BROWNED, 8)
-    return (flat(d, "#ffe270") + mottled(d, "#fff7cc", 5, .7, .4, seed) + mottled(d, "#dc9a28", 1.7, .6, .12, seed, 7)
+    return (flat(d, "#ffd84f") + mottled(d, "#fff2ad", 5, .7, .35, seed) + mottled(d, "#dc9a28", 1.7, .6, .12, seed, 7)
             + clipped(d, bits + roughened(crusts, 3, 14, seed)) + line(d, "#b8701c", 1.8))
 
 
@@ -227,6 +256,18 @@ def footprint(start, end):
     return at(4, THICKNESS + 5, soft(polygon(outline), "#7a4a2a", .5, 6))
 
 
+def cheese_drips(angle, drips):
+    """Melted cheddar that hangs over a cut edge. A drip is its share of the way to the rim, and its length."""
+    x, y = rim_point(angle)
+
+    def drip(share, length):
+        d = f"M-24 -11Q-8 -2 -6 6L-7 {length}a7 7.5 0 0 0 14 0L6 12Q8 6 24 6Q30 0 18 -5Q0 -10 -12 -15Q-24 -18 -24 -11Z"
+        return at(x * share, y * share, flat(d, MELTED) + line(d, "#d9740c", 1.4)
+                  + line(f"M-2.5 {length - 6}v7M-14 -10l12 4", "#fff", 2, .85))
+
+    return shadowed("".join(drip(*each) for each in drips), .8, 2, 1.2, .6, "#b8560c")
+
+
 def cherry_tomato():
     return (flat(disc(23), dome(pieces.TOMATO)) + line(disc(23), "#a81c12", 2) + gloss(16, 3.5)
             + at(4, -13, flat(star(12, .3), pieces.HERB) + line(star(12, .3), "#25702a", 1.5), 0, (1, .7)))
@@ -234,13 +275,14 @@ def cherry_tomato():
 
 def served():
     """A thick, golden round with one wedge cut out and laid in front, and a little salad."""
-    rest = (footprint(104, 392) + cut_face(32, 1) + cut_face(104, 2) + crust(0, 32) + crust(104, 180) + top(104, 392))
-    wedge = footprint(-42, 20) + crust(0, 20) + cut_face(20, 3) + top(-42, 20)
+    rest = (footprint(104, 392) + cut_face(32, 1) + cut_face(104, 2) + crust(0, 32) + crust(104, 180) + top(104, 392)
+            + cheese_drips(32, ((.25, 22),)))
+    wedge = footprint(-42, 20) + crust(0, 20) + cut_face(20, 3) + top(-42, 20) + cheese_drips(20, ((.24, 14), (.72, 22)))
     leaves = "".join(one(pieces.leaf, x, y, 1.6, seed) for seed, x, y in ((2, -36, -8), (9, 58, 28), (4, 6, 30)))
     salad = leaves + at(-6, 0, cherry_tomato()) + at(36, 14, cherry_tomato(), 20, .9)
     sprig = one(herb, -12, 0, 1.9, 3) + one(herb, 12, -2, 1.9, 5) + one(herb, 0, -14, 1.9, 8)
-    return (at(-26, -78, rest + shadowed(at(-14, -26, sprig), 1, 3, 2, .5)) + at(8, 52, wedge, 0, .96)
-            + shadowed(at(-112, 112, salad), 2, 4, 2.5, .45))
+    return (at(-20, -70, rest + shadowed(at(-14, -26, sprig), 1, 3, 2, .5)) + at(2, 62, wedge, 0, .96)
+            + shadowed(at(-122, 116, salad), 2, 4, 2.5, .45))
 
 
 picture("eat_plate_food5.png", 620, 460, served)

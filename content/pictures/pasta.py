@@ -11,8 +11,8 @@ from kit.shading import inner_edge, shadowed, soft, solid, tone
 from kit.shapes import arc, blob, disc, heap, oval, polar
 from kit.svg import at, blurred, clipped, faded, flat, line, linear, radial
 
-DRY, BOILED, COATED, SIMMERED = "#ffbe2e", "#ffdc73", "#ffcb4a", "#ffbe3a"
-SAUCE, SOYA, PAPRIKA, SIFTER = "#ea3f16", "#4a200e", "#e2401a", "#ff6f91"
+DRY, BOILED, COATED, SIMMERED = "#ffbe2e", "#ffd54d", "#ffcb4a", "#ffbe3a"
+SAUCE, SOYA, PAPRIKA, SIFTER = "#ea3f16", "#5a260e", "#e2401a", "#ff6f91"
 SAUCE_SHADOW = "#8a1c04"
 
 IN_PAN = (330, 330)
@@ -66,15 +66,15 @@ def tangle(piece, r, seed=1, shadow="#8a4a0c"):
 # Boiling and draining
 
 def ripples(r):
-    rings = ((.2, 140), (.4, 320), (.6, 100), (.76, 290))
-    return "".join(flat(swoosh(r * k, start, 150, r * .02), "#fff", .55)
-                   + flat(swoosh(r * (k + .03), start, 150, r * .02), "#3d9df0", .3) for k, start in rings)
+    rings = ((.2, 200), (.42, 20), (.62, 170), (.76, 330), (.82, 100))
+    return roughened("".join(flat(swoosh(r * (k + .035), start, 130, r * .035), "#35b4ff", .3)
+                             + flat(swoosh(r * k, start, 130, r * .018), "#fff", .7) for k, start in rings), 4, 30)
 
 
 def water(r, seed):
-    """Nearly colourless in the middle, where the pasta must stay yellow beneath it."""
+    """Nearly colourless between its ripples, so that the pasta stays yellow beneath it."""
     d = blob(r * 1.01, seed, .012, 18)
-    depth = radial((0, "#d8ecff", .2), (.62, "#a9d8ff", .24), (.84, "#62c0ff", .52), (1, "#2fa4f5", .8))
+    depth = radial((0, "#9fe6ff", .1), (.72, "#7fdcff", .13), (.89, "#4fc6ff", .56), (1, "#2fa9f8", .85))
     foam = "".join(at(*polar(r * .86, a), food.bubbles(4, 13, "#b5e4ff", seed + a, 4.2)) for a in range(10, 360, 52))
     return (flat(d, depth) + ripples(r) + line(d, "#2389d6", 2.2, .9) + at(0, 0, line(d, "#fff", 1.8, .7), 0, .975)
             + flat(swoosh(r * .9, 195, 55, 8), "#fff", .85) + foam + food.bubbles(9, r * .7, "#cfeeff", seed, 5))
@@ -83,7 +83,7 @@ def water(r, seed):
 # The steam rises from a fixed point of the water's picture and of the oil's, so their canvases are tight.
 picture("pa1_water_bottom.png", 316, 316, lambda: water(153, 3))
 picture("pa1_water_up.png", *IN_PAN, lambda: water(148, 8))
-picture("pa1_bowl_pasta.png", *IN_SMALL_BOWL, lambda: at(0, 0, tangle(dry_penne, 108, 4), 0, .76))
+picture("pa1_bowl_pasta.png", *IN_SMALL_BOWL, lambda: at(0, 0, tangle(dry_penne, 122, 4), 0, .7))
 picture("pa1_pasta_uncooked.png", *IN_PAN, lambda: tangle(dry_penne, 140))
 picture("pa1_pasta_cooked.png", *IN_PAN, lambda: tangle(penne, 140))
 
@@ -118,10 +118,10 @@ def sifter():
 # The sauce
 
 picture("pa3_bowl_garlic.png", *IN_SMALL_BOWL, lambda: pile(sized(garlic, 1.45), 17, 58, 2))
-picture("pa3_bowl_onion.png", *IN_SMALL_BOWL, lambda: pile(onion, 36, 60, 3))
-picture("pa3_bowl_pepper.png", *IN_SMALL_BOWL, lambda: pile(pepper, 28, 58, 6))
+picture("pa3_bowl_onion.png", *IN_SMALL_BOWL, lambda: pile(sized(onion, 1.15), 24, 58, 3))
+picture("pa3_bowl_pepper.png", *IN_SMALL_BOWL, lambda: pile(pepper, 34, 60, 6))
 picture("pa3_bowl_tomato.png", *IN_SMALL_BOWL, lambda: pile(tomato, 24, 60, 4))
-picture("pa3_bowl_cooked_pasta.png", *IN_SMALL_BOWL, lambda: at(0, 0, tangle(penne, 104, 7), 0, .8))
+picture("pa3_bowl_cooked_pasta.png", *IN_SMALL_BOWL, lambda: at(0, 0, tangle(penne, 116, 7), 0, .72))
 
 picture("pa3_garlic.png", *IN_PAN, lambda: strewn(sized(garlic, 1.25), 15, 100, 2))
 picture("pa3_onion.png", *IN_PAN, lambda: strewn(sized(onion, 1.1), 26, 118, 3))
@@ -136,12 +136,12 @@ picture("pa3_cooked_pasta.png", *IN_PAN, lambda: tangle(penne, 146, 11))
 @picture("pa3_soya_sauce.png", *IN_SMALL_BOWL)
 def soya_sauce():
     """It lies in its little bowl, and then on the vegetables."""
-    d = blob(62, 3, .06, 12)
-    return (soft(blob(69, 4, .08, 12), "#a85a1c", .65, 2.5)
+    d = blob(57, 3, .17, 13)
+    return (soft(blob(66, 3, .17, 13), "#b8601a", .65, 2.5)
             + flat(d, radial((0, tone(SOYA, -.2)), (.72, SOYA), (1, "#96480f")), .96)
-            + line(arc(24, 120, 330) + arc(38, -40, 110), "#96521f", 2, .6)
-            + flat(swoosh(49, 192, 58, 7) + swoosh(49, 256, 14, 4.5), "#fff", .85)
-            + flat(swoosh(52, 15, 60, 3.5), "#ffc98a", .6) + food.bubbles(4, 44, "#96521f", 2, 3))
+            + line(arc(16, 120, 330) + arc(29, -40, 110), "#96521f", 2, .6)
+            + flat(swoosh(40, 192, 58, 7) + swoosh(40, 258, 16, 4.5), "#fff", .85)
+            + flat(swoosh(43, 15, 60, 3.5), "#ffc98a", .6) + food.bubbles(4, 36, "#96521f", 2, 3))
 
 
 raw_vegetable = mixed(tomato, tomato, pepper, pepper, onion, onion, garlic)
@@ -171,8 +171,8 @@ def simmering(count, r, seed):
 
 @picture("pa3_ani1.png", *IN_PAN)
 def vegetables_tossed():
-    juices = flat(blob(134, 2, .07, 15), "#f5a62e", .9) + mottled(blob(130, 2, .07, 15), "#8a3c10", 24, .8, .45, 3)
-    return (roughened(juices, 4, 20) + strewn(sized(raw_vegetable, 1.05), 44, 122, 5)
+    juices = flat(blob(134, 2, .07, 15), "#ffab2e", .92) + mottled(blob(130, 2, .07, 15), "#b8480e", 18, .7, .45, 3)
+    return (roughened(juices, 4, 20) + strewn(sized(raw_vegetable, 1.05), 50, 124, 5)
             + strewn(sized(raw_vegetable, 1.1), 36, 112, 8) + seasoning(130, 2))
 
 
@@ -230,7 +230,7 @@ def ladleful():
     sauce = (flat(d, radial((0, "#ff6a2e"), (.6, SAUCE), (1, "#d92e0e"), centre=(.42, .3), radius=.7)) + pulp
              + inner_edge(d, "#b01e08", 4, .6, -2, -3) + line(d, "#b0240c", 1.6) + line(glints, "#fff", 2.6, .8))
     chunks = heaped(sized(soft_vegetable, .8), 10, 76, 38, 4)
-    cheese = heaped(lambda rng: pieces.shred(rng, "#fff2c4", 13, 3.4), 52, 50, 26, 2)
+    cheese = heaped(partial(pieces.flake, colour="#fff0bd", length=17), 56, 52, 27, 2)
     return (shadowed(sauce, 1, 4, 3, .6, SAUCE_SHADOW) + shadowed(chunks, 1, 2, 1.5, .6, SAUCE_SHADOW)
             + shadowed(at(0, -10, cheese) + at(4, -20, basil()), 1.5, 3, 2, .45))
 
@@ -238,7 +238,7 @@ def ladleful():
 def served():
     """A heap of penne in tomato sauce, which rises above the bowl's far rim and sinks behind its near one."""
     piece = sized(partial(penne, colour=COATED, sauce=.9), 1.32)
-    bed = at(0, -8, tomato_sauce(228, SAUCE, 5), 0, (1, .6))
+    bed = at(0, 0, tomato_sauce(238, SAUCE, 5), 0, (1, .58))
     tiers = ((62, 204, 114, -14), (46, 186, 112, -48), (28, 138, 88, -84))  # count, half width, half height, y
     mound = "".join(shadowed(at(0, y, heaped(piece, count, rx, ry, seed)), 2, 6, 4, .7, SAUCE_SHADOW)
                     for seed, (count, rx, ry, y) in enumerate(tiers, 1))
