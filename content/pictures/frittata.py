@@ -13,7 +13,7 @@ from kit.shapes import blob, disc, heap, oval, polar, polygon, polyline, rounded
 from kit.svg import at, blurred, clipped, flat, line, linear, radial
 
 BEATEN, EGG_WHITE, SET_EGG, BROWNED = "#ffcd38", "#fff6d6", "#ffe06a", "#d9801f"
-CHEDDAR, MELTED, PAPRIKA = "#ff940a", "#ffac1a", "#e2401a"
+CHEDDAR, MELTED, PAPRIKA = "#ffa60f", "#ffac1a", "#e2401a"
 
 IN_BOWL = (340, 340)
 IN_PAN = (320, 320)
@@ -123,7 +123,8 @@ def chunk(rng, size):
 def sunken_potato(rng, browned=0):
     """The top of a cube that lies in the egg."""
     face, toast = chunk(rng, rng.uniform(26, 34)), .3 + .7 * browned * rng.uniform(.6, 1)
-    skin = radial((0, blend("#ffeaa0", "#d9761a", toast)), (.7, "#ffe9a0"), (1, "#fff6cc"), centre=(.55, .55), radius=.62)
+    skin = radial((0, blend("#ffeaa0", "#d9761a", toast)), (.7, "#ffe9a0"), (1, "#fff6cc"),
+                  centre=(.55, .55), radius=.62)
     return (flat(disc(26), radial((.5, BROWNED, .5), (1, BROWNED, 0)))
             + at(1, 4, flat(face, "#eeab38") + line(face, "#c9801f", 1.4)) + flat(face, skin)
             + line(face, "#c47c1c", 1.5) + line("M-9 -1Q-8 -8 -1 -9", "#fff", 1.8, .8))
@@ -158,7 +159,7 @@ def grated_cheddar():
 
 
 def melted_cheddar():
-    """One glossy, blistered sheet with a few islands around it."""
+    """One glossy, blistered sheet, with a few potatoes that poke through it."""
     def molten(d):
         return (flat(d, radial((0, "#ffc83d"), (1, MELTED))) + mottled(d, "#f2800c", 9, .6, .3, 2)
                 + inner_edge(d, "#fff0a8", 1.8, .9, 2.5, 3) + line(d, "#d9740c", 1.3))
@@ -170,12 +171,11 @@ def melted_cheddar():
     def glint(rng):
         return at(0, 0, line("M-6 1Q0 -3 6 0", "#fff", 2, .85), rng.uniform(-40, 10))
 
-    rng = random.Random(3)
-    sheet = rounded([polar(rng.uniform(88, 120) if i % 4 < 2 else rng.uniform(54, 72), i * 10) for i in range(36)])
-    islands = "".join(rounded([(x + dx, y + dy) for dx, dy in (polar(rng.uniform(7, 14), k * 60) for k in range(6))])
-                      for x, y in (polar(118, angle) for angle in (25, 105, 185, 265, 305)))
-    return (shadowed(molten(sheet + islands), .8, 2.2, 1.2, .7, "#b8560c")
-            + clipped(sheet, heap(blister, 20, 92, 6, 10) + heap(glint, 16, 90, 4, 8)))
+    reaches = (104, 120, 78, 92, 124, 108, 70, 112, 122, 84, 76, 118, 104, 68, 98, 124, 110, 74, 110, 116, 72)
+    sheet = rounded([polar(r, i * 360 / len(reaches)) for i, r in enumerate(reaches)])
+    poking_through = heap(sized(partial(sunken_potato, browned=1), .85), 4, 84, 5)
+    return (shadowed(molten(sheet), .8, 2.2, 1.2, .7, "#b8560c")
+            + clipped(sheet, heap(blister, 26, 100, 6, 10) + heap(glint, 18, 96, 4, 8)) + poking_through)
 
 
 def baked_top():

@@ -48,8 +48,10 @@ def _clinging_sauce(rng, amount):
         return at(x, y, flat(blob(size, rng.random(), .35, 7), SAUCE, .85), 0, (1.7, .9))
 
     film = flat(TUBE, linear((.5, SAUCE, 0), (1, SAUCE, .6 * amount)))
-    smears = "".join(smear(rng.uniform(-28, 20), rng.choice((-11, 8, 10)), rng.uniform(4, 8) * amount) for _ in "123")
-    flecks = "".join(flat(disc(rng.uniform(.6, 1.1), rng.uniform(-22, 18), rng.uniform(-8, 8)), "#54250f") for _ in "12")
+    smears = "".join(smear(rng.uniform(-28, 20), rng.choice((-11, 8, 10)), rng.uniform(4, 8) * amount)
+                     for _ in range(3))
+    flecks = "".join(flat(disc(rng.uniform(.6, 1.1), rng.uniform(-22, 18), rng.uniform(-8, 8)), "#54250f")
+                     for _ in range(2))
     return film + clipped(TUBE, smears) + flecks
 
 
@@ -104,7 +106,8 @@ def sifter():
     rings = ((0, 1, 6), (24, 6, 6), (47, 12, 6), (70, 18, 6), (106, 24, 5.5), (125, 24, 5), (142, 24, 4))
     holes = "".join(disc(size, *polar(r, (i + ring / 2) * 360 / count))
                     for ring, (r, count, size) in enumerate(rings) for i in range(count))
-    wall = radial((0, tone(SIFTER, .55)), (.55, tone(SIFTER, .4)), (1, tone(SIFTER, -.04)), centre=(.56, .6), radius=.62)
+    wall = radial((0, tone(SIFTER, .55)), (.55, tone(SIFTER, .4)), (1, tone(SIFTER, -.04)),
+                  centre=(.56, .6), radius=.62)
     loop = "M160 -46C200 -50 216 -38 216 -16V16C216 38 200 50 160 46"
     handle = (line(loop, tone(SIFTER, -.42), 20) + line(loop, SIFTER, 14.5)
               + at(-1, -2, line("M186 -45Q215 -42 215 -14", "#fff", 3.5, .75)))
@@ -136,8 +139,8 @@ picture("pa3_cooked_pasta.png", *IN_PAN, lambda: tangle(penne, 146, 11))
 @picture("pa3_soya_sauce.png", *IN_SMALL_BOWL)
 def soya_sauce():
     """It lies in its little bowl, and then on the vegetables."""
-    d = blob(57, 3, .17, 13)
-    return (soft(blob(66, 3, .17, 13), "#b8601a", .65, 2.5)
+    d = blob(62, 7, .05, 11)
+    return (soft(blob(70, 7, .06, 11), "#b8601a", .65, 2.5)
             + flat(d, radial((0, tone(SOYA, -.2)), (.72, SOYA), (1, "#96480f")), .96)
             + line(arc(16, 120, 330) + arc(29, -40, 110), "#96521f", 2, .6)
             + flat(swoosh(40, 192, 58, 7) + swoosh(40, 258, 16, 4.5), "#fff", .85)
@@ -165,7 +168,8 @@ def tomato_sauce(r, colour, seed=1):
 
 def simmering(count, r, seed):
     """Bubbles and wet glints on a sauce."""
-    glints = heap(lambda rng: at(0, 0, line("M-5 1Q0 -3 5 0", "#fff", 2, .7), rng.uniform(0, 360)), 2 * count, r, seed, 9)
+    glint = line("M-5 1Q0 -3 5 0", "#fff", 2, .7)
+    glints = heap(lambda rng: at(0, 0, glint, rng.uniform(0, 360)), 2 * count, r, seed, 9)
     return glints + food.bubbles(count, r, "#f2602a", seed + 1, 6)
 
 
@@ -222,9 +226,10 @@ def basil():
 
 def ladleful():
     """Chunky sauce that runs down between the penne, under grated cheese and basil."""
-    d = ("M-84 -8C-88 -34 -56 -40 -38 -48C-14 -58 22 -56 42 -46C66 -42 88 -30 86 -8C86 6 104 14 102 30C100 44 82 42 76 32"
-         "C70 24 58 28 56 42C54 54 60 68 46 72C30 74 32 56 26 48C20 40 6 42 2 52C-2 64 2 84 -14 86C-30 86 -26 64 -32 52"
-         "C-38 40 -52 36 -60 44C-68 54 -78 60 -88 52C-98 42 -82 30 -86 18C-88 10 -84 2 -84 -8Z")
+    d = ("M-84 -8C-88 -34 -56 -40 -38 -48C-14 -58 22 -56 42 -46C66 -42 88 -30 86 -8C86 6 104 14 102 30"
+         "C100 44 82 42 76 32C70 24 58 28 56 42C54 54 60 68 46 72C30 74 32 56 26 48C20 40 6 42 2 52"
+         "C-2 64 2 84 -14 86C-30 86 -26 64 -32 52C-38 40 -52 36 -60 44C-68 54 -78 60 -88 52"
+         "C-98 42 -82 30 -86 18C-88 10 -84 2 -84 -8Z")
     pulp = mottled(d, "#c4260a", 6, .5, .3, 2) + mottled(d, "#ff8a3c", 3.5, .55, .22, 3)
     glints = "M-74 -12Q-70 -28 -50 -33M-82 42q0 -6 3 -12M-21 60q0 10 3 17M38 52q1 8 4 12M84 20q2 8 7 13M-46 30q8 1 13 7"
     sauce = (flat(d, radial((0, "#ff6a2e"), (.6, SAUCE), (1, "#d92e0e"), centre=(.42, .3), radius=.7)) + pulp
