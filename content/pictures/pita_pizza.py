@@ -46,8 +46,8 @@ def water_on_flour():
 
 def crease(d, width=7):
     """Where dough is folded over itself."""
-    return (blurred(line(d, CREASE, width, .6) + at(-width * .6, -width * .7, line(d, "#fff", width * .8, .6)), width / 3)
-            + line(d, tone(CREASE, -.08), 1.8, .8))
+    ridge = at(-width * .6, -width * .7, line(d, "#fff", width * .8, .6))
+    return blurred(line(d, CREASE, width, .6) + ridge, width / 3) + line(d, tone(CREASE, -.08), 1.8, .8)
 
 
 def clump(rng):
@@ -116,7 +116,8 @@ picture("pp2_dough_ani1.png", *PORTION, lambda: portion(
     blob(106, 12, .26, 15), "M-78 -22Q-40 -52 -8 -28M6 -66Q44 -50 40 -10M-48 48Q-8 14 30 40M52 22Q74 26 82 48"))
 picture("pp2_dough_ani2.png", *PORTION, lambda: portion(
     blob(112, 7, .16, 9), "M-70 -60Q-6 -52 14 4Q24 40 70 58M-74 14Q-34 22 -24 66M44 -56Q70 -36 70 -6"))
-picture("pp2_dough_ani3.png", *PORTION, lambda: portion(blob(114, 4, .07, 9), "M18 -70Q62 -40 58 14M-62 14Q-50 48 -18 60"))
+picture("pp2_dough_ani3.png", *PORTION, lambda: portion(
+    blob(114, 4, .07, 9), "M18 -70Q62 -40 58 14M-62 14Q-50 48 -18 60"))
 picture("pp2_dough_ani4.png", *PORTION, ball)
 
 
@@ -192,8 +193,8 @@ def roasting_tray():
 
 
 @picture("pp4_tray_vegetables.png", *TRAY)
-def tray_of_vegetables(kinds=VEGETABLES):
-    return shadowed(over_tray(medley(1.3, kinds), 11, 6, 3), 1, 2.5, 2, .5, "#2a2f4a")
+def tray_of_vegetables(kinds=VEGETABLES, shadow="#2a2f4a"):
+    return shadowed(over_tray(medley(1.3, kinds), 11, 6, 3), 1, 2.5, 2, .5, shadow)
 
 
 @picture("pp4_tray_oil.png", *TRAY)
@@ -232,8 +233,9 @@ def before_roasting():
 
 @picture("pp5_after_bake.png", *IN_OVEN)
 def after_roasting():
-    juices = blurred(over_tray(lambda rng: flat(blob(25, rng.random(), .3), "#e8962a", .85), 11, 6, 3), 2.5)
-    return in_oven(roasting_tray() + juices + tray_of_vegetables(ROASTED) + along_tray(cracked_pepper))
+    spread = slab(440, 266, 50)
+    juices = roughened(flat(spread, "#ffc63c", .92) + mottled(spread, "#e8861a", 20, .6, .4), 12, 40)
+    return in_oven(roasting_tray() + juices + tray_of_vegetables(ROASTED, TOAST) + along_tray(cracked_pepper))
 
 
 # The sauce
@@ -251,6 +253,10 @@ def herbs(count, r, seed=1, size=.6):
     return heap(sized(pieces.herb, size), count, r, seed, r * .12)
 
 
+def pulp(r, seed):
+    return mottled(disc(r), "#b81e0e", 3.5, .5, .22, seed, 8) + mottled(disc(r), "#ff8a3c", 5, .4, .2, seed + 1, 6)
+
+
 def simmering(stage):
     """Tomato and vegetables in their juice, which sink and soften as `stage` goes from 0 to 1."""
     sauce = blend("#f57a22", SAUCE, .35 + .65 * stage)
@@ -259,7 +265,7 @@ def simmering(stage):
               + strewn(medley(size, ROASTED), round(24 - 5 * stage), 114, 3))
     pepper = food.sprinkle(50, 135, ("#54392a",), 1, 1.4)
     coating = mottled(disc(146), sauce, 16, .15 + .3 * stage, .3, 2, 5)
-    return stirred(148, sauce, .3 + .7 * stage, (food.OIL, SAUCE), chunks + coating + pepper, seed=5)
+    return stirred(148, sauce, .3 + .7 * stage, (food.OIL, SAUCE), pulp(146, 2) + chunks + coating + pepper, seed=5)
 
 
 for number in range(1, 4):
@@ -274,8 +280,7 @@ def mozzarella(size):
 
 def sauce(r, seed):
     """Swirled with the back of a spoon."""
-    return stirred(r, SAUCE, 1, pieces=mottled(disc(r), "#b81e0e", 3.5, .5, .22, seed, 8) + herbs(r // 7, r * .85, seed, .5),
-                   seed=seed, shine=.7)
+    return stirred(r, SAUCE, 1, pieces=pulp(r, seed) + herbs(r // 7, r * .85, seed, .5), seed=seed, shine=.7)
 
 
 picture("pp7_bowl_sauce.png", *IN_SMALL_BOWL, lambda: sauce(84, 2))
