@@ -55,9 +55,8 @@ void SourcreamdonutScreen1::addSprites() {
   starPoint = mixingBowl.position;
   auto& flour = addLayer(mixingBowl, "cd1_flour.png", Appears::ByGrowing);
   auto& sugar = addLayer(mixingBowl, "cd1_bowl_sugar.png", Appears::ByGrowing);
-  auto& firstYolk = addInside(mixingBowl, "cd1_egg.png");
-  auto& secondYolk = addInside(mixingBowl, "cd1_egg1.png");
-  firstYolk.visible = secondYolk.visible = false;
+  auto& firstYolk = addHidden(mixingBowl, "cd1_egg.png");
+  auto& secondYolk = addHidden(mixingBowl, "cd1_egg1.png");
   auto& shortening = addLayer(mixingBowl, "cd1_vegetable_short.png", Appears::ByGrowing);
   auto& vanilla = addLayer(mixingBowl, "cd1_vanilla.png", Appears::ByFading);
   auto& sourCream = addLayer(mixingBowl, "cd1_sour_cream.png", Appears::ByGrowing);

@@ -76,9 +76,8 @@ class Cutting : public TableTool {
   };
   Cutting(ChainStepScene& owner, const Values& given) : TableTool(owner, given.mould), dough(given.dough) {
     for (const Vec2 place : given.places) {
-      const Cut cut{.donut = scene.addProp("cd2_donut.png", place, 8),
-                    .marker = scene.addProp("cd2_indication.png", place, 8)};
-      cut.donut.visible = cut.marker.visible = false;
+      const Cut cut{.donut = scene.addHiddenProp("cd2_donut.png", place, 8),
+                    .marker = scene.addHiddenProp("cd2_indication.png", place, 8)};
       cut.marker.run(forever(rotateBy(5.0f, 360)));
       cuts.push_back(cut);
     }

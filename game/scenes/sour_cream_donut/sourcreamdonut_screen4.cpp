@@ -9,8 +9,7 @@ constexpr int kSunk = 3;
 constexpr int kSurface = 5;
 constexpr int kAfloat = 15;
 
-/// Gives a donut its glaze, hidden.
-void addGlaze(Node& donut) { addInside(donut, "cd4_donut2.png", {}, 10).visible = false; }
+void addGlaze(Node& donut) { addHidden(donut, "cd4_donut2.png"); }
 Node& glazeOf(const Node& donut) { return *donut.children().front(); }
 
 /// A donut that is still bare is taken from the bowl, sinks into the glaze and comes up coated.
@@ -76,8 +75,7 @@ void SourcreamdonutScreen4::addSprites() {
   auto& sugar = addLayer(mixingBowl, "cd4_sugar.png", Appears::ByGrowing);
   auto& vanilla = addLayer(mixingBowl, "cd1_vanilla.png", Appears::ByFading);
   auto& glaze = addLayer(mixingBowl, "cd4_water.png", Appears::ByGrowing);
-  auto& glazeTop = addProp("cd4_ani4_1.png", mixingBowl.position, kSurface);
-  glazeTop.visible = false;
+  auto& glazeTop = addHiddenProp("cd4_ani4_1.png", mixingBowl.position, kSurface);
 
   auto& sugarBowl = addTool<IngredientBowl>("bowl_purple.png", "cd1_bowl_sugar.png");
   auto& vanillaBottle = addTool<VanillaBottle>();
