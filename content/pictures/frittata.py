@@ -10,7 +10,7 @@ from kit.food import mottled, roughened, stirred, swoosh
 from kit.pieces import herb, mixed, one, onion, pile, sized, strewn
 from kit.shading import blend, dome, gloss, inner_edge, shadowed, soft, tone
 from kit.shapes import blob, disc, heap, oval, polar, polygon, polyline, rounded, star
-from kit.svg import at, blurred, clipped, flat, line, linear, radial
+from kit.svg import at, clipped, flat, line, linear, radial
 
 BEATEN, EGG_WHITE, SET_EGG, BROWNED = "#ffcd38", "#fff6d6", "#ffe06a", "#d9801f"
 CHEDDAR, MELTED, PAPRIKA = "#ffa60f", "#ffac1a", "#e2401a"
@@ -150,8 +150,7 @@ def set_egg(browned):
     return (flat(d, radial((0, tone(SET_EGG, .25)), (.75, SET_EGG), (1, blend(SET_EGG, BROWNED, .35 * browned))))
             + mottled(d, "#fff6c9", 9, .6, .35, 2) + mottled(d, BROWNED, 13, .6 * browned, .26, 5)
             + mottled(d, "#b85a12", 3, .4 * browned, .1, 7, 6) + filling(browned) + seasoning(132)
-            + clipped(d, roughened(blurred(line(d, BROWNED, 8 + 14 * browned, .85), 3), 5, 12))
-            + line(d, "#a85a16", 2.2))
+            + flat(d, radial((.95 - .09 * browned, BROWNED, 0), (1, BROWNED, .95))) + line(d, "#a85a16", 2.2))
 
 
 def grated_cheddar():
@@ -231,9 +230,10 @@ def cut_face(angle, seed):
     bits = ("".join(inside(share, depth, dice()) for share, depth in ((.13, .62), (.37, .42), (.6, .66), (.85, .48)))
             + "".join(inside(share, depth, sliver) for share, depth in ((.27, .78), (.52, .32), (.76, .8)))
             + "".join(inside(rng.random(), rng.uniform(.25, .85), fleck) for _ in range(7)))
-    crusts = line(f"M0 0L{x} {y}", "#f59f1c", 11) + line(f"M0 {THICKNESS}L{x} {y + THICKNESS}V{y}", BROWNED, 8)
+    skin = polyline([(x * i / 14, y * i / 14 + rng.uniform(-1.5, 1.5)) for i in range(15)])
+    crusts = line(skin, "#f59f1c", 11) + line(f"M0 {THICKNESS}L{x} {y + THICKNESS}V{y}", BROWNED, 8)
     return (flat(d, "#ffd84f") + mottled(d, "#fff2ad", 5, .7, .35, seed) + mottled(d, "#dc9a28", 1.7, .6, .12, seed, 7)
-            + clipped(d, bits + roughened(crusts, 3, 14, seed)) + line(d, "#b8701c", 1.8))
+            + clipped(d, bits + crusts) + line(d, "#b8701c", 1.8))
 
 
 def crust(start, end):
@@ -277,7 +277,8 @@ def served():
     """A thick, golden round with one wedge cut out and laid in front, and a little salad."""
     rest = (footprint(104, 392) + cut_face(32, 1) + cut_face(104, 2) + crust(0, 32) + crust(104, 180) + top(104, 392)
             + cheese_drips(32, ((.25, 22),)))
-    wedge = footprint(-42, 20) + crust(0, 20) + cut_face(20, 3) + top(-42, 20) + cheese_drips(20, ((.24, 14), (.72, 22)))
+    wedge = (footprint(-42, 20) + crust(0, 20) + cut_face(20, 3) + top(-42, 20)
+             + cheese_drips(20, ((.24, 14), (.72, 22))))
     leaves = "".join(one(pieces.leaf, x, y, 1.6, seed) for seed, x, y in ((2, -36, -8), (9, 58, 28), (4, 6, 30)))
     salad = leaves + at(-6, 0, cherry_tomato()) + at(36, 14, cherry_tomato(), 20, .9)
     sprig = one(herb, -12, 0, 1.9, 3) + one(herb, 12, -2, 1.9, 5) + one(herb, 0, -14, 1.9, 8)
