@@ -41,7 +41,7 @@ void PotatoAndOnionScreen2::addSprites() {
   addBowlStep({.voice = "add beaten egg.mp3", .enter = {eggBowl}, .bounce = false}, eggBowl, egg);
 
   auto folding = spatulaStir(eggMix);
-  folding.target = boardRect(285, 440, 150, 150);
+  folding.target = workTarget(285, 440, 150, 150);
   folding.ingredients = {fryMix};
   folding.stages = {{4, "po2_ani3.png"}, {149, "po2_ani4.png"}};
   folding.blended = [&egg] { egg.opacity = 0; };

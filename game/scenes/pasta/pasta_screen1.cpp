@@ -19,8 +19,8 @@ void PastaScreen1::addSprites() {
   auto& oilBottle = addTool<Pourer>(Pourer::Of::Oil);
   auto& pastaBowl = addTool<IngredientBowl>("bowl_purple.png", "pa1_bowl_pasta.png");
 
-  const Rect pourTarget = boardRect(285, 428, 100, 100);
-  const Rect tipTarget = boardRect(383, 383, 150, 150);
+  const Rect pourTarget = workTarget(285, 428, 100, 100);
+  const Rect tipTarget = workTarget(383, 383, 150, 150);
   // From the pasta's landing until it begins to cook, and from then until the stove may be put out.
   static constexpr float kSettling = 1.7f;
   static constexpr float kCooking = 3.5f;
@@ -32,9 +32,7 @@ void PastaScreen1::addSprites() {
 
   addStep<PourChain>(
       {.voice = "c_add water.mp3", .enter = {jug, saltShaker}, .hintAfter = 1.2f, .touchesAfter = std::nullopt},
-      {.tool = jug, .fills = water, .target = pourTarget, .at = workArea(407, 677), .poured = [&jug] {
-         jug.stream.visible = false;
-       }});
+      {.tool = jug, .fills = water, .target = pourTarget, .at = workArea(407, 677)});
   addStep<ShakerChain>({.voice = "c_add salt.mp3", .prepare = [&steam] { steam.restart(); }, .touchesAfter = 1.4f},
                        {.shaker = saltShaker, .fills = salt, .target = tipTarget, .at = workArea(409, 650)});
   addStep<PourChain>({.voice = "c_add oil.mp3", .enter = {oilBottle, pastaBowl}},

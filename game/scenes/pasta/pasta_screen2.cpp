@@ -25,7 +25,7 @@ void PastaScreen2::addSprites() {
   addStep<BowlChain>({.voice = "extract water from pasta.mp3", .enter = {pan}, .touchesAfter = std::nullopt},
                      {.bowl = pan,
                       .fills = sifterPasta,
-                      .target = boardRect(383, 383, 150, 150),
+                      .target = workTarget(383, 383, 150, 150),
                       .pose = kGlide,
                       .nextAfter = kSettling + kDraining,
                       .landed = drain});

@@ -15,11 +15,11 @@ void PitaPizzaScree1::addSprites() {
   auto& water = addTool<Pourer>(Pourer::Of::Water);
   auto& spoon = addParked(board(722, 302), 5, kStirSpoon);
 
-  const Rect forLiquids = boardRect(285, 428, 100, 100);
+  const Rect forLiquids = workTarget(285, 428, 100, 100);
   addStep<BagChain>({.voice = "c_add flour.mp3", .enter = {flour, oil}, .touchesAfter = std::nullopt},
                     {.bag = flour,
                      .fills = flourLayer,
-                     .target = boardRect(243.231674f, 400.184021f, 150, 150),
+                     .target = workTarget(243.231674f, 400.184021f, 150, 150),
                      .at = workArea(550, 628)});
   addStep<PourChain>({.voice = "c_add oil.mp3"},
                      {.tool = oil, .fills = oilLayer, .target = forLiquids, .at = workArea(430, 605)});
@@ -34,7 +34,7 @@ void PitaPizzaScree1::addSprites() {
                                  {199, "pp1_ani3.png"},
                                  {249, "pp1_ani4.png"},
                                  {299, "pp1_ani5.png"}},
-                      .target = boardRect(324, 380, 250, 250)});
+                      .target = workTarget(324, 380, 250, 250)});
 }
 
 }  // namespace whisk

@@ -17,7 +17,7 @@ class DoughPortion : public ChainDrag {
     Vec2 at;
   };
   DoughPortion(ChainStepScene& owner, const Values& given)
-      : ChainDrag(owner, given.dough, boardRect(269, 398, 50, 50)), values(given) {
+      : ChainDrag(owner, given.dough, owner.workTarget(269, 398, 50, 50)), values(given) {
     heldZ = tool.z;
   }
 
@@ -102,7 +102,7 @@ void PitaPizzaScree2::addSprites() {
   auto& tapHand = addTapHand(workDough, workDough.centre() + Vec2{50, -35});
 
   const Vec2 shapingSpot = workArea(269, 398);
-  dropHint = board(269, 398);
+  dropHint = shapingSpot;
   openingLock = 1.5f;
   openingDelay = 0;
 

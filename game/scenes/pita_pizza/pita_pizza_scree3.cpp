@@ -90,7 +90,7 @@ void PitaPizzaScree3::addSprites() {
   doughBowl.content.scale = 0.7f;
   auto& carriedDough = addParked(doughBowl.rest, 20, "pp3_dough_before_bake.png");
 
-  const Rect overPan = boardRect(285, 440, 150, 150);
+  const Rect overPan = workTarget(285, 440, 150, 150);
   addStep<PanOiling>({.voice = "c_add oil.mp3",
                       .enter = {oil, doughBowl},
                       .bounce = false,

@@ -62,18 +62,18 @@ void PitaPizzaScree4::addSprites() {
   auto& salt = addTool<PlainShaker>(Spice{"salt"}, Shaker::kSaltNozzle);
   auto& pepper = addTool<PlainShaker>(Spice{"pepper", "p_pepperParical.png"}, Shaker::kSpiceNozzle);
 
-  const Rect forShakers = boardRect(383, 383, 150, 150);
+  const Rect forShakers = workTarget(383, 383, 150, 150);
   const Vec2 shakeAt = workArea(409, 650);
   addStep<VegetableScatter>(
       {.voice = "add vegetable pieces.mp3", .enter = {vegetables, oil}, .touchesAfter = std::nullopt},
       {.bowl = vegetables,
        .fills = vegetableLayer,
-       .target = boardRect(243.231674f, 400.184021f, 150, 150),
+       .target = workTarget(243.231674f, 400.184021f, 150, 150),
        .from = workArea(550, 628),
        .to = workArea(178, 599)});
   addStep<PourChain>(
       {.voice = "c_add oil.mp3"},
-      {.tool = oil, .fills = oilLayer, .target = boardRect(285, 428, 100, 100), .at = workArea(470, 550)});
+      {.tool = oil, .fills = oilLayer, .target = workTarget(285, 428, 100, 100), .at = workArea(470, 550)});
   addStep<ShakerChain>({.voice = "c_add salt.mp3", .enter = {salt, pepper}, .touchesAfter = 0},
                        {.shaker = salt, .fills = saltLayer, .target = forShakers, .at = shakeAt});
   addStep<ShakerChain>(

@@ -29,12 +29,12 @@ void PitaPizzaScree6::addSprites() {
     sizzle.stop();
     steam.stop();
   };
-  const Rect overPan = boardRect(383, 383, 150, 150);
+  const Rect overPan = workTarget(383, 383, 150, 150);
   addStep<PourChain>(
       {.voice = "c_add oil.mp3", .enter = {oil, tomato}, .hintAfter = 1.2f, .touchesAfter = std::nullopt},
       {.tool = oil,
        .fills = oilLayer,
-       .target = boardRect(285, 428, 100, 100),
+       .target = workTarget(285, 428, 100, 100),
        .at = workArea(430, 609),
        .poured = startFrying});
   addStep<BowlChain>({.voice = "c_add chopped tomato.mp3", .touchesAfter = 1.4f},
@@ -50,7 +50,7 @@ void PitaPizzaScree6::addSprites() {
                       .mixture = vegetableLayer,
                       .ingredients = {tomatoLayer, oilLayer, saltLayer, pepperLayer},
                       .stages = {{4, "pp6_ani1.png"}, {149, "pp6_ani2.png"}, {249, "pp6_ani3.png"}},
-                      .target = boardRect(417, 576, 250, 250),
+                      .target = workTarget(417, 576, 250, 250),
                       .reach = spatulaReach(),
                       .rebob = true,
                       .nextAfter = 1.5f});

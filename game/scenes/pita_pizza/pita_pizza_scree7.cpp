@@ -79,10 +79,10 @@ void PitaPizzaScree7::addSprites() {
   // Measured from the bowl, so that its head lies in the sauce on a wide screen too.
   auto& spoon = addParked(sauce.rest + Vec2{82, 49} * minscale1, 25, "spoon.png");
 
-  const Rect overBread = boardRect(383, 383, 150, 150);
+  const Rect overBread = workTarget(383, 383, 150, 150);
   addStep<SauceSpreading>(
       {.voice = "apply sauce.mp3", .enter = {sauce, spoon}, .touchesAfter = std::nullopt},
-      {.spoon = spoon, .bowl = sauce, .fills = sauceLayer, .target = boardRect(285, 428, 100, 100)});
+      {.spoon = spoon, .bowl = sauce, .fills = sauceLayer, .target = workTarget(285, 428, 100, 100)});
   addStep<BowlChain>({.voice = "c_add baked vegetables_.mp3",
                       .prepare = [this, &bread] { dropHint = bread.position + board(0, 100); },
                       .enter = {vegetables},

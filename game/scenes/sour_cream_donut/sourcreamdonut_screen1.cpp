@@ -76,8 +76,8 @@ void SourcreamdonutScreen1::addSprites() {
   keepClosed(powderBox);
   saltBottle.pictures.held.clear();
 
-  const Rect overMiddle = boardRect(243.231674f, 400.184021f, 150, 150);
-  const Rect overRim = boardRect(383, 383, 150, 150);
+  const Rect overMiddle = workTarget(243.231674f, 400.184021f, 150, 150);
+  const Rect overRim = workTarget(383, 383, 150, 150);
   addStep<BagChain>({.voice = "c_add flour.mp3", .enter = {flourBag, sugarBowl}, .touchesAfter = std::nullopt},
                     {.bag = flourBag, .fills = flour, .target = overMiddle, .at = workArea(550, 628)});
   addStep<BowlChain>({.voice = "c_add sugar.mp3", .hintAfter = 1.5f},
@@ -105,7 +105,7 @@ void SourcreamdonutScreen1::addSprites() {
                                  {249, "cd1_ani4.png"},
                                  {279, "cd1_ani5.png"},
                                  {299, "cd1_ani6.png"}},
-                      .target = boardRect(324, 380, 250, 250)});
+                      .target = workTarget(324, 380, 250, 250)});
 }
 
 }  // namespace whisk

@@ -35,7 +35,7 @@ class Rolling : public TableTool {
     std::function<void()> rolled;
   };
   Rolling(ChainStepScene& owner, Values given)
-      : TableTool(owner, given.roller, boardRect(509, 396, 150, 150)), values(std::move(given)) {}
+      : TableTool(owner, given.roller, owner.workTarget(509, 396, 150, 150)), values(std::move(given)) {}
 
  private:
   static constexpr int kRolls = 100;
@@ -154,7 +154,7 @@ float spreadFlour(StepScene& scene, Node& tableFlour) {
 
 void SourcreamdonutScreen2::addSprites() {
   starPoint = board(518, 400);
-  dropHint = board(391, 498);
+  dropHint = workArea(391, 498);
   auto& tableFlour = addProp("table_flour.png", board(533, 435));
   auto& dough = addParked(starPoint, 0, "cd1_ani6.png");
   auto& roller = whisk::addProp<Tool>(*this, {}, 8, "roller.png");

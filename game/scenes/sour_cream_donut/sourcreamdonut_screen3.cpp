@@ -175,7 +175,7 @@ void SourcreamdonutScreen3::addSprites() {
     sizzle.stop();
     smoke.stop();
   };
-  const Rect overPan = boardRect(285, 428, 100, 100);
+  const Rect overPan = workTarget(285, 428, 100, 100);
   addStep<PourChain>({.voice = "c_add oil.mp3",
                       .prepare = bringBowl,
                       .enter = {oilBottle},

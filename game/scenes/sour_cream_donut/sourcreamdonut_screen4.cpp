@@ -91,12 +91,9 @@ void SourcreamdonutScreen4::addSprites() {
   auto& bigDonut = whisk::addProp<Tool>(*this, mixingBowl.position, kAfloat, "cd4_donut1.png");
   addGlaze(bigDonut);
 
-  const auto rightJug = [&jug] {
-    jug.stream.visible = false;
-    jug.setPicture("water2.png");
-  };
-  const Rect overRim = boardRect(383, 383, 150, 150);
-  const Rect overMiddle = boardRect(285, 428, 100, 100);
+  const auto rightJug = [&jug] { jug.setPicture("water2.png"); };
+  const Rect overRim = workTarget(383, 383, 150, 150);
+  const Rect overMiddle = workTarget(285, 428, 100, 100);
   addStep<BowlChain>({.voice = "c_add sugar.mp3", .enter = {sugarBowl, vanillaBottle}, .touchesAfter = std::nullopt},
                      {.bowl = sugarBowl, .fills = sugar, .target = overRim});
   addStep<VanillaDrops>({.voice = "c_add vanilla.mp3", .hintAfter = 1.5f},
@@ -109,7 +106,7 @@ void SourcreamdonutScreen4::addSprites() {
        .mixture = glaze,
        .ingredients = {sugar, vanilla},
        .stages = {{4, "cd4_ani1.png"}, {149, "cd4_ani2.png"}, {199, "cd4_ani3.png"}, {299, "cd4_ani4.png"}},
-       .target = boardRect(324, 380, 250, 250),
+       .target = workTarget(324, 380, 250, 250),
        .stirred = [&glazeTop] { glazeTop.visible = true; }});
 
   const Arrival atOnce{.hintAfter = 0, .touchesAfter = 0};

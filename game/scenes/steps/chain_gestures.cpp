@@ -9,6 +9,7 @@ void PourChain::use() {
   };
   const auto stop = [this] {
     values.tool.stopPouring();
+    values.tool.stream.visible = false;  // What is still in the air would swing round with the tool.
     tool.rotation = 0;
     tool.showHeld();
     if (values.poured) values.poured();

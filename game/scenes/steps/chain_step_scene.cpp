@@ -16,6 +16,12 @@ void ChainStepScene::setUp() {
   goOnAfter(openingDelay);
 }
 
+Rect ChainStepScene::workTarget(float x, float y, float width, float height) const {
+  const Rect stretched = boardRect(x, y, width, height);
+  return Rect::between({std::min(stretched.x, workArea(x, y).x), stretched.y},
+                       {std::max(stretched.right(), workArea(x + width, y).x), stretched.top()});
+}
+
 void ChainStepScene::TouchOff(float seconds) {
   TouchStatus(false);
   after(seconds, [this] { TouchStatus(true); });

@@ -32,10 +32,14 @@ class ChainStepScene : public StepScene {
   /// Where the stars of a finished task burst.
   Vec2 starPoint;
   /// Where the hand points while a tool is held.
-  Vec2 dropHint = board(315, 401);
+  Vec2 dropHint = workArea(315, 401);
   /// For the steps added from now on: the z of a held tool, and whether one that was let go squashes as it lands.
   int heldZ = 20;
   bool squashes = true;
+
+  /// A rectangle of the board that a tool must meet over the food. On a wide screen the stretched board carries it away
+  /// from the food, so it also covers its place in the work area.
+  Rect workTarget(float x, float y, float width, float height) const;
 
   /// Switches touches off, and on again after a time.
   void TouchOff(float seconds);

@@ -1,11 +1,6 @@
 #include "game/scenes/steps/frying_scene.h"
 
 namespace whisk {
-namespace {
-
-Rect overPan() { return boardRect(285, 440, 150, 150); }
-
-}  // namespace
 
 void FryingScene::addPan(const Pan& values, std::function<void()> lit) {
   pan = &addStoveWith(values.picture, values.position, std::move(lit));
@@ -49,7 +44,7 @@ void FryingScene::addSpiceSteps(Shaker& saltShaker, const Seasoning& salt, const
 StirChain::Values FryingScene::spatulaStir(Sprite& mixture) {
   return {.tool = addTool(kSpatula),
           .mixture = mixture,
-          .target = boardRect(285, 440, 250, 250),
+          .target = workTarget(285, 440, 250, 250),
           .reach = spatulaReach(),
           .wobbles = oilLayer,
           .rebob = true,
@@ -59,7 +54,7 @@ StirChain::Values FryingScene::spatulaStir(Sprite& mixture) {
 void FryingScene::addLidSteps(KitchenClock::Change change) {
   Tool& lid = addTool("pan_lid.png");
   addStep<LidChain>({.enter = {lid}, .bounce = false}, {.lid = lid,
-                                                        .target = boardRect(243.231674f, 400.184021f, 150, 150),
+                                                        .target = workTarget(243.231674f, 400.184021f, 150, 150),
                                                         .at = workArea(282, 428),
                                                         .change = std::move(change)});
   addStep<LidOff>({.hintAfter = 0, .touchesAfter = 0}, {.lid = lid, .hintAt = board(393, 421)});

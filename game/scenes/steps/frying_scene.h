@@ -46,6 +46,8 @@ class FryingScene : public StoveScene {
   Sprite* oilLayer = nullptr;
 
  private:
+  Rect overPan() const { return workTarget(285, 440, 150, 150); }
+
   Sprite* pan = nullptr;
   std::optional<Vec2> foodAt;
   Particles* fryParticle = nullptr;

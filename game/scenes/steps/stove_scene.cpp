@@ -45,7 +45,7 @@ void LidOff::begin(Node&, Vec2) {
 Sprite& StoveScene::addStoveWith(std::string_view panFile, Vec2 panPosition, std::function<void()> lit) {
   stove = &whisk::addProp<Stove>(*this, workArea(289, 396), 0);
   starPoint = stove->position;
-  dropHint = board(270, 462);
+  dropHint = workArea(270, 462);
   openingDelay = 0;
   addStep<StoveKnob>({.hintAfter = 1.0f, .touchesAfter = std::nullopt}, {.stove = *stove, .turned = std::move(lit)});
 

@@ -142,6 +142,10 @@ TEST(Chain, Pour) {
                       rig.heard(6.0, "c_add water.mp3"), rig.seen(6.0, kHand), rig.touchesOn(6.0)});
   EXPECT_EQ(bottle.picture(), "oil2.png");
   EXPECT_FALSE(rig.shows("oil_ani1.png") || rig.shows("oil_ani2.png"));
+
+  const Node& water = dynamic_cast<Pourer&>(rig.tool()).stream;
+  rig.dropTool();
+  rig.expectTimeline({{3.0, "no more water in the air", [&] { return !water.visible; }}});
 }
 
 TEST(Chain, BowlEndsWithAWhooshThatNothingCutsOff) {
@@ -250,17 +254,45 @@ TEST(Stir, OutsideItsBoxTheToolStaysButStillStirs) {
   EXPECT_TRUE(rig.shows("pp1_ani1.png"));
 }
 
-TEST(Stir, TheSpatulaMeetsItsRectangleOnEveryLandscapeScreen) {
-  for (const Size screen : {Size{1280, 1024}, {1024, 768}, {800, 480}, {1920, 1080}, {2400, 1080}, {2520, 1080}}) {
+constexpr Size kLandscapes[] = {{1280, 1024}, {1024, 768}, {800, 480}, {1920, 1080}, {2400, 1080}, {2520, 1080}};
+
+TEST(Stir, EveryMoveRoundThePanCountsOnEveryLandscapeScreen) {
+  for (const Size screen : kLandscapes) {
     PizzaRig rig(PitaPizzaScree6, screen);
     rig.player.playToStep(7);
     rig.touchDown(rig.tool().position);
-    // Round and round the pan: at least a third of the moves must count.
     const Vec2 middle = rig.scene().gesture()->target().centre();
-    for (int move = 0; move < 3 * 250; ++move) {
-      rig.touchMove(middle + Vec2{std::cos(0.2f * move), std::sin(0.2f * move)} * (70 * minscale1));
+    for (int move = 0; move < 250; ++move) {
+      rig.touchMove(middle + Vec2{std::cos(0.2f * move), std::sin(0.2f * move)} * (65 * minscale1));
     }
     EXPECT_TRUE(rig.shows("pp6_ani3.png")) << screen.width << 'x' << screen.height;
+  }
+}
+
+TEST(ChainScene, TheHandAndTheTargetStayWithTheFoodOnEveryLandscapeScreen) {
+  struct Case {
+    Screen screen;
+    int step;
+    const char* vessel;
+    /// How far to the right of the vessel's middle the hand points, and the tool is brought.
+    float hand;
+    float tool;
+  };
+  for (const Case& c :
+       {Case{PitaPizzaScree2, 1, "pp2_tray.png", -115, 0}, Case{PitaPizzaScree4, 3, "pp4_tray.png", -9, 0},
+        Case{PitaPizzaScree6, 3, "deep_pan.png", -11, 0}, Case{PastaScreen1, 3, "deep_pan.png", -11, 45},
+        Case{SourcreamdonutScreen4, 2, "bowl.png", -9, 25}}) {
+    for (const Size screen : kLandscapes) {
+      SCOPED_TRACE(testing::Message() << c.vessel << " at " << screen.width << 'x' << screen.height);
+      PizzaRig rig(c.screen, screen);
+      rig.player.playToStep(c.step);
+      const Vec2 vessel = rig.sprite(c.vessel).position;
+      rig.touchDown(rig.tool().position);
+      EXPECT_NEAR((rig.sprite(kHand).position.x - vessel.x) / minscale1, c.hand, 15);
+      ASSERT_TRUE(rig.scene().isDragging);
+      rig.touchMove(vessel + Vec2{c.tool * minscale1, 0});
+      EXPECT_FALSE(rig.scene().isDragging);
+    }
   }
 }
 
