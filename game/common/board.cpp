@@ -21,4 +21,10 @@ Sprite& addInside(Node& parent, std::string_view file, std::optional<Vec2> point
   return sprite;
 }
 
+Sprite& addHidden(Node& parent, std::string_view file, std::optional<Vec2> point, int z) {
+  Sprite& sprite = addInside(parent, file, point, z);
+  sprite.visible = false;
+  return sprite;
+}
+
 }  // namespace whisk

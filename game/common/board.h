@@ -32,5 +32,7 @@ Sprite& addStretched(Node& parent, std::string_view file, Vec2 position = board(
 
 /// A sprite inside another, at a point of the parent's picture or else at its centre.
 Sprite& addInside(Node& parent, std::string_view file, std::optional<Vec2> point = {}, int z = 0);
+/// The same, hidden until its moment comes.
+Sprite& addHidden(Node& parent, std::string_view file, std::optional<Vec2> point = {}, int z = 0);
 
 }  // namespace whisk

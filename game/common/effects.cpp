@@ -78,26 +78,27 @@ void Particle(Node& parent, Vec2 point) {
   Apprication();
 }
 
-float BottleUsed(Node& bottle, Vec2 pourPoint, Particles& stream, Node& target, Vec2 home) {
-  const auto shakeOn = [&bottle, &stream] {
-    loopSound(bottle, "add_powder.mp3");
+Action shakeTwice(Particles& stream, Vec2 down, Vec2 up) {
+  const auto shakeOn = [&stream] {
+    loopSound(stream, "add_powder.mp3");
     stream.restart();
   };
   const auto shakeOff = [&stream] {
     stream.stop();
     audio().stopEffects();
   };
+  return repeat(2, sequence(call(shakeOn), moveTo(0.2f, down), call(shakeOff), moveTo(0.3f, up)));
+}
+
+float BottleUsed(Node& bottle, Vec2 pourPoint, Particles& stream, Node& target, Vec2 home) {
   const auto finish = [&bottle, &stream, &target, home] {
     stream.scale = 0;
     Particle(*bottle.parent(), target.screenPosition());
     bottle.run(sequence(rotateTo(0.1f, 0), jumpTo(0.5f, home, 150)));
     bottle.after(0.7f, [&bottle] { CommonExitWithEffect(bottle, ScreenSide::Right); });
   };
-  const Action shake =
-      sequence(call(shakeOn), moveTo(0.2f, pourPoint), call(shakeOff), moveTo(0.3f, pourPoint + board(30, 30)));
-
-  bottle.run(sequence(together(rotateTo(0.5f, -130), jumpTo(0.5f, pourPoint, 100)), repeat(2, shake), wait(0.2f),
-                      call(finish)));
+  bottle.run(sequence(together(rotateTo(0.5f, -130), jumpTo(0.5f, pourPoint, 100)),
+                      shakeTwice(stream, pourPoint, pourPoint + board(30, 30)), wait(0.2f), call(finish)));
   target.run(sequence(wait(0.5f), fadeTo(1.0f, 255)));
   return 3.3f;
 }

@@ -38,6 +38,8 @@ Particles& starBurst(Node& parent, Vec2 point);
 /// The reward for a finished task: stars, a chime and a praise.
 void Particle(Node& parent, Vec2 point);
 
+/// For an upturned bottle: twice to `down`, with its stream and its sound, and in silence to `up`. Takes 1 s.
+Action shakeTwice(Particles& stream, Vec2 down, Vec2 up);
 /// Shakes a bottle over `pourPoint` until `target` has faded in, rewards the player and sends the bottle away by way
 /// of `home`. Returns how long all that takes.
 float BottleUsed(Node& bottle, Vec2 pourPoint, Particles& stream, Node& target, Vec2 home);

@@ -32,8 +32,8 @@ void KitchenMenu::onMenu() {
     soundButton.run(sequence(wait(0.2f), placeAt(homePlace()), show(), moveTo(0.2f, soundPlace())));
   }
   menuOpen = !menuOpen;
-  enableFoldingButtons(false);
-  menuButton.run(sequence(pressPulse(kSwell), call([this] { enableFoldingButtons(true); })));
+  enableMenu(false);
+  menuButton.run(sequence(pressPulse(kSwell), call([this] { enableMenu(true); })));
 }
 
 void KitchenMenu::onHome() {
@@ -43,6 +43,6 @@ void KitchenMenu::onHome() {
   goHome();
 }
 
-void KitchenMenu::enableFoldingButtons(bool on) { menuButton.enabled = homeButton.enabled = soundButton.enabled = on; }
+void KitchenMenu::enableMenu(bool on) { menuButton.enabled = homeButton.enabled = soundButton.enabled = on; }
 
 }  // namespace whisk

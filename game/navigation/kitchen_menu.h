@@ -29,7 +29,8 @@ class KitchenMenu : public Menu {
  private:
   void onMenu();
   void onHome();
-  void enableFoldingButtons(bool on);
+  /// Switches the three buttons on the left.
+  void enableMenu(bool on);
 
   std::function<void()> goHome;
   bool menuOpen = false;

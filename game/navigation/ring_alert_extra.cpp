@@ -67,9 +67,7 @@ void RingAlertExtra::buildSocialCard() {
   addChoice("BT_youtube.png", {365, 177}, follow(links::kVideos));
   Sprite& privacyButton = addChoice("privacy.png", {245, 77}, follow(links::kPrivacy));
 
-  Sprite& blink = addInside(privacyButton, "privacy1.png");
-  blink.visible = false;
-  blink.run(forever(sequence(wait(0.2f), show(), wait(0.2f), hide())));
+  addHidden(privacyButton, "privacy1.png").run(forever(sequence(wait(0.2f), show(), wait(0.2f), hide())));
   cardSprite->run(sequence(wait(0.2f), scaleTo(0.5f, squat()), pulse(0.3f, slim(), minscale1)));
 }
 

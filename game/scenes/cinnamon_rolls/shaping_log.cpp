@@ -47,10 +47,10 @@ void Cinnamon_Rolls_L4::addCutting() {
   const auto cut = [this, &knife] {
     const float pieceShift = 8 - 2 * stepProgress;
     pieces[stepProgress++].get().run(sequence(wait(0.5f), moveBy(0.5f, board(pieceShift, 0))));
-    const Action then = stepProgress < std::ssize(cutPoints)
-                            ? sequence(moveTo(0.5f, workArea(cutPoints[stepProgress])), hintAgain())
-                            : sequence(DelayParticle(pieces[kRollCount / 2]), wait(0.5f),
-                                       call([&knife] { knife.leave(); }), wait(0.5f), nextStep());
+    const Action then =
+        stepProgress < std::ssize(cutPoints)
+            ? sequence(moveTo(0.5f, workArea(cutPoints[stepProgress])), hintAgain())
+            : sequence(DelayParticle(pieces[kRollCount / 2]), wait(0.5f), putAway({knife}), wait(0.5f), nextStep());
     audio().play("knife_cut.mp3");
     knife.run(sequence(moveTo(0.5f, {knife.position.x, 46 * scaleY1}), then));
   };

@@ -132,16 +132,12 @@ void Cinnamon_Rolls_L4::addCinnamon() {
     spoonLoad->setPicture("cr4_spoon_cinnamon_powder.png");
   };
   const auto sprinkle = [this, &cinnamonBowl, &cinnamonStream] {
-    const auto putAway = [this, &cinnamonBowl] {
-      cinnamonBowl.leave();
-      spoon->leave();
-    };
     const Vec2 left = workArea(389, 606);
     spoon->position = left;
     cinnamonStream.restart();
     spoon->run(sequence(repeat(2, sequence(moveTo(1.5f, workArea(654, 606)), moveTo(1.5f, left))),
                         call([&cinnamonStream] { cinnamonStream.stop(); }), moveTo(0.5f, homePosition), silence(),
-                        call(putAway), DelayParticle(*tableFlour), wait(0.5f), nextStep()));
+                        putAway({cinnamonBowl, *spoon}), DelayParticle(*tableFlour), wait(0.5f), nextStep()));
     run(powderSound(*spoon));
 
     // Under the cinnamon, the butter passes from the loose layer to the sheet's own.

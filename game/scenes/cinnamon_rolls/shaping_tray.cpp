@@ -29,8 +29,8 @@ Nodes addOverlays(const Nodes& rolls, const std::string& pattern) {
   return overlays;
 }
 
-/// The pieces go onto the tray in turn. A stand-in follows the finger for each.
-class RollCarry : public TaskDrag {
+/// The pieces go onto the tray in turn. Each is taken by its spot, since their pictures lie on one another.
+class RollCarry : public PieceCarry {
  public:
   struct Values {
     Nodes pieces;
@@ -39,36 +39,25 @@ class RollCarry : public TaskDrag {
     Nodes rolls;
   };
   RollCarry(TaskStepScene& owner, Values given)
-      : TaskDrag(owner, addStandIn(owner, lifted(1), 15)), values(std::move(given)) {}
+      : PieceCarry(owner, lifted(1), 15, given.pieces), values(std::move(given)) {}
 
-  Nodes handles() const override { return done() ? Nodes{} : Nodes{values.pieceSpots[scene.stepProgress]}; }
+  Nodes handles() const override {
+    return scene.stepProgress < std::ssize(pieces) ? Nodes{values.pieceSpots[scene.stepProgress]} : Nodes{};
+  }
 
  private:
   static std::string lifted(int number) { return numbered(numbered("cr4_roll_piece%d_trim%d.png", number), number); }
-  bool done() const { return scene.stepProgress == std::ssize(values.pieces); }
-  Node& piece() const { return values.pieces.at(scene.stepProgress); }
 
   void hint() override { scene.ArrowMove(scene.workArea(kPlaces.at(scene.stepProgress).hand)); }
 
-  void begin(Node& spot, Vec2 point) override {
-    scene.ToolTapCommon(dropHand());
-    scene.homePosition = spot.position;
-    piece().visible = false;
-    tool.position = point;
-    tool.visible = true;
-  }
-
-  void release() override {
-    tool.run(sequence(moveTo(0.5f, scene.homePosition), hide(), call([this] { piece().visible = true; }),
-                      scene.hintAgain()));
-  }
+  void begin(Node& spot, Vec2 point) override { pickUp(pieces.at(scene.stepProgress), spot.position, point); }
 
   void use() override {
-    Node& roll = values.rolls.at(scene.stepProgress++);
+    Node& roll = values.rolls.at(scene.stepProgress);
     tool.visible = false;
     roll.visible = true;
     roll.run(together(pulse(0.1f, 0.95f, 1), scene.DelayParticle(roll)));
-    if (!done()) {
+    if (!countPiece()) {
       tool.setPicture(lifted(scene.stepProgress + 1));
       scene.run(sequence(wait(0.2f), scene.hintAgain()));
     } else {

@@ -31,10 +31,7 @@ class CupRow {
   }
 
   Node& nextLayer() const { return layers.at(scene.stepProgress); }
-  Vec2 next(Vec2 Cup::*which) const {
-    const Vec2 point = cups[scene.stepProgress].*which;
-    return scene.workArea(point.x, point.y);
-  }
+  Vec2 next(Vec2 Cup::*which) const { return scene.workArea(cups[scene.stepProgress].*which); }
   void aimAtNext() const { scene.dropZone->position = next(&Cup::zone); }
 
  private:
@@ -100,14 +97,13 @@ class ToppingDrop : public PieceCarry {
     CupRow cups;
   };
   ToppingDrop(TaskStepScene& owner, const Values& given)
-      : PieceCarry(owner, addStandIn(owner, given.picture, 0), given.bowl, addPieces(given)), cups(given.cups) {}
+      : PieceCarry(owner, given.picture, 0, addPieces(given)), cups(given.cups) {}
 
  private:
   static Nodes addPieces(const Values& given) {
     Nodes added;
     for (const Vec2 offset : {Vec2{0, 0}, Vec2{-20, 25}, Vec2{30, -30}}) {
-      added.push_back(addInside(given.bowl, given.picture, given.bowl.centre() + offset));
-      added.back().get().visible = false;
+      added.push_back(addHidden(given.bowl, given.picture, given.bowl.centre() + offset));
     }
     return added;
   }

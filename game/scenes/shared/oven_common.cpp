@@ -52,9 +52,8 @@ void Oven_Common::addSprites() {
 void Oven_Common::addOven() {
   oven = &addProp("oven.png", workArea(515, 272), 1);
   oven->scale = 0.7f * minscale1;
-  ovenDish = &addInside(*oven, dishPictures + "_before_bake.png", Vec2{265, 200});
+  ovenDish = &addHidden(*oven, dishPictures + "_before_bake.png", Vec2{265, 200});
   ovenDish->scale = 0.7f;
-  ovenDish->visible = false;
   bakedOverlay = &addLayer(*ovenDish, dishPictures + "_after_bake.png", Appears::ByFading);
   doorGlow = &addLayer(*oven, "oven_door1.png", Appears::ByFading);
   ovenDoor = &addInside(*oven, "oven_door.png");
@@ -65,9 +64,8 @@ void Oven_Common::addOven() {
 
 void Oven_Common::addSteps() {
   constexpr float kPause = 1.2f;
-  Sprite& doorTarget = addProp("oven_door_dummy.png", workArea(473, 472));
-  Sprite& openDoorTarget = addProp("oven_open_dummy.png", workArea(473, 314));
-  doorTarget.visible = openDoorTarget.visible = false;
+  Sprite& doorTarget = addHiddenProp("oven_door_dummy.png", workArea(473, 472));
+  Sprite& openDoorTarget = addHiddenProp("oven_open_dummy.png", workArea(473, 314));
   Sprite& tapHand = addTapHand(*this, {}, 20);
   const auto addTap = [&](Node& target, Vec2 handAt, Action response) {
     addStep<TaskTap>({.hintAfter = kPause},

@@ -15,12 +15,6 @@ Sprite& addLayer(Node& vessel, std::string_view file, Appears appears, std::opti
   return layer;
 }
 
-Sprite& addHidden(Node& parent, std::string_view file, std::optional<Vec2> point) {
-  Sprite& sprite = addInside(parent, file, point);
-  sprite.visible = false;
-  return sprite;
-}
-
 void StepScene::setUp() {
   SubView = staging.place;
   ShowAd(staging.banner, staging.interstitial);
@@ -29,9 +23,8 @@ void StepScene::setUp() {
 
   background = &addStretched(*this, "bg.png");
   table = &addStretched(*this, staging.table.picture, board(512, staging.table.y), staging.table.z);
-  hintHand = &addProp("Indication_Hand.png", {}, staging.hintZ);
+  hintHand = &addHiddenProp("Indication_Hand.png", {}, staging.hintZ);
   hintHand->scale = 0.7f * minscale1;
-  hideHint();
 
   addSprites();
   panel = &SetttingPanel(*this);

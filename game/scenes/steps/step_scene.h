@@ -11,9 +11,6 @@ enum class Appears { ByGrowing, ByFading };
 /// A layer of food in a bowl or pan, at a point of the vessel's picture or else at its centre.
 Sprite& addLayer(Node& vessel, std::string_view file, Appears appears, std::optional<Vec2> point = {}, int z = 0);
 
-/// A sprite inside another, hidden until its moment comes.
-Sprite& addHidden(Node& parent, std::string_view file, std::optional<Vec2> point = {});
-
 /// How a cooking scene differs from the others before anything is put on its table.
 struct Staging {
   struct Table {

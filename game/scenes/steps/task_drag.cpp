@@ -40,9 +40,7 @@ void TaskDrag::release() {
 
 Action TaskDrag::DelayTask(Job job) {
   if (job == Job::ClosedPicture) return call([this] { tool.showClosed(); });
-  return call([leaving = scene.step().leave.empty() ? Tools{tool} : scene.step().leave] {
-    for (Tool& each : leaving) each.leave();
-  });
+  return putAway(scene.step().leave.empty() ? Tools{tool} : scene.step().leave);
 }
 
 Action TaskDrag::leaveAndGoOn(float beforeLeaving, float afterLeaving) {
@@ -54,6 +52,11 @@ void TaskDrop::hint() {
   if (values.beckons) beckon(tool);
 }
 
+PieceCarry::PieceCarry(TaskStepScene& owner, std::string carriedPiece, int z, Nodes all)
+    : TaskDrag(owner, addProp<Tool>(owner, {}, z, std::move(carriedPiece))), pieces(std::move(all)) {
+  tool.visible = false;
+}
+
 Nodes PieceCarry::handles() const {
   Nodes left = pieces;
   std::erase_if(left, [](const Node& piece) { return !piece.visible; });
@@ -62,25 +65,20 @@ Nodes PieceCarry::handles() const {
 
 void PieceCarry::hint() { scene.ArrowMove(scene.step().hand); }
 
-void PieceCarry::begin(Node& handle, Vec2 point) {
+void PieceCarry::begin(Node& handle, Vec2 point) { pickUp(handle, handle.parent()->position, point); }
+
+void PieceCarry::pickUp(Node& piece, Vec2 home, Vec2 point) {
   scene.ToolTapCommon(dropHand());
-  scene.homePosition = bowl.position;
-  picked = &handle;
-  picked->visible = false;
-  tool.showClosed();
+  scene.homePosition = home;
+  pickedPiece = &piece;
+  piece.visible = false;
   tool.position = point;
   tool.visible = true;
 }
 
 void PieceCarry::release() {
-  tool.run(
-      sequence(moveTo(0.5f, scene.homePosition), hide(), call([this] { picked->visible = true; }), scene.hintAgain()));
-}
-
-Tool& addStandIn(StepScene& scene, std::string file, int z) {
-  Tool& standIn = addProp<Tool>(scene, {}, z, std::move(file));
-  standIn.visible = false;
-  return standIn;
+  tool.run(sequence(moveTo(0.5f, scene.homePosition), hide(), call([this] { pickedPiece->visible = true; }),
+                    scene.hintAgain()));
 }
 
 }  // namespace whisk

@@ -93,24 +93,22 @@ class PieceCarry : public TaskDrag {
   Nodes handles() const override;
 
  protected:
-  PieceCarry(TaskStepScene& owner, Tool& standIn, Tool& from, Nodes carried)
-      : TaskDrag(owner, standIn), bowl(from), pieces(std::move(carried)) {}
+  /// `carriedPiece` and `z` are the stand-in's picture and depth.
+  PieceCarry(TaskStepScene& owner, std::string carriedPiece, int z, Nodes all);
 
   void hint() override;
   void begin(Node& handle, Vec2 point) override;
   void release() override;
 
+  /// Puts the stand-in at a point in place of a piece. If it is let go, it glides to `home`.
+  void pickUp(Node& piece, Vec2 home, Vec2 point);
   /// Counts the piece that has just been dropped, and tells whether it was the last.
   bool countPiece() { return ++scene.stepProgress == std::ssize(pieces); }
 
-  Tool& bowl;
   const Nodes pieces;
 
  private:
-  Node* picked = nullptr;
+  Node* pickedPiece = nullptr;
 };
-
-/// A hidden sprite that stands in for whichever piece is being carried.
-Tool& addStandIn(StepScene& scene, std::string file, int z);
 
 }  // namespace whisk

@@ -35,30 +35,20 @@ void VanillaDrip::use() {
 
 void ShakerPour::use() {
   Particles& stream = values.shaker.stream;
-  const auto shakeOn = [this, &stream] {
-    loopSound(tool, "add_powder.mp3");
-    stream.restart();
-  };
-  const auto shakeOff = [&stream] {
-    stream.stop();
-    audio().stopEffects();
-  };
-  const Action shake =
-      sequence(call(shakeOn), moveTo(0.2f, values.at - Vec2{10, 10}), call(shakeOff), moveTo(0.3f, values.at));
-
   tool.position = values.at;
-  tool.run(sequence(rotateTo(0.5f, -130), repeat(2, shake), wait(0.2f), call([&stream] { stream.visible = false; }),
+  tool.run(sequence(rotateTo(0.5f, -130), shakeTwice(stream, values.at - Vec2{10, 10}, values.at), wait(0.2f),
+                    call([&stream] { stream.visible = false; }),
                     together(moveTo(0.5f, scene.homePosition), rotateTo(0.5f, 0)),
                     scene.DelayParticle(*scene.mixingBowl), leaveAndGoOn(0.5f, 0.5f)));
   values.fills.run(sequence(wait(1.7f), fadeTo(1.0f, 255)));
 }
 
 EggCrack::EggCrack(TaskStepScene& owner, Values given)
-    : PieceCarry(owner, addStandIn(owner, "egg1.png", 10), given.bowl, std::move(given.eggs)),
-      yolks(std::move(given.yolks)) {}
+    : PieceCarry(owner, "egg1.png", 10, std::move(given.eggs)), bowl(given.bowl), yolks(std::move(given.yolks)) {}
 
 void EggCrack::hint() {
   PieceCarry::hint();
+  tool.showClosed();
   beckon(bowl);
 }
 
@@ -70,8 +60,8 @@ void EggCrack::use() {
                     playSound("crack_egg.mp3"), wait(0.2f), moveTo(0.5f, yolk.at), shell("egg3.png"), wait(0.2f),
                     hide()));
 
-  const Action then = countPiece() ? sequence(scene.DelayParticle(*scene.mixingBowl), wait(0.5f),
-                                              call([this] { bowl.leave(); }), wait(0.5f), scene.nextStep())
+  const Action then = countPiece() ? sequence(scene.DelayParticle(*scene.mixingBowl), wait(0.5f), putAway({bowl}),
+                                              wait(0.5f), scene.nextStep())
                                    : scene.hintAgain();
   yolk.layer.run(sequence(wait(1.9f), fadeTo(0, 255), pulse(0.2f, 0.95f, 1), then));
 }

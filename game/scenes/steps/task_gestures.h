@@ -111,6 +111,7 @@ class EggCrack : public PieceCarry {
   void hint() override;
   void use() override;
 
+  Tool& bowl;
   const std::vector<Yolk> yolks;
 };
 

@@ -3,8 +3,7 @@
 namespace whisk {
 
 void TaskStepScene::setUp() {
-  dropZone = &addProp("detectDiff.png", workArea(315, 470));
-  dropZone->visible = false;
+  dropZone = &addHiddenProp("detectDiff.png", workArea(315, 470));
   StepScene::setUp();
   TouchStatus(false);
   if (beginsAtOnce) run(nextStep());

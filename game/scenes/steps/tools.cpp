@@ -29,9 +29,8 @@ Particles& addSpray(Node& tool, std::string_view file, Vec2 mouth, float rotatio
 }
 
 Sprite& addJet(Node& tool, std::string_view file, Vec2 centre) {
-  Sprite& jet = addInside(tool, file, centre);
+  Sprite& jet = addHidden(tool, file, centre);
   jet.rotation = 80;
-  jet.visible = false;
   return jet;
 }
 
@@ -49,9 +48,9 @@ Node& addStream(Node& tool, Pourer::Of what) {
     case Pourer::Of::Oil:
       break;
   }
-  Sprite& oil = addJet(tool, "oil_ani1.png", {-26, 278});
-  oil.run(forever(flipThrough({"oil_ani1.png", "oil_ani2.png"}, 0.2f)));
-  return oil;
+  Sprite& oilStream = addJet(tool, "oil_ani1.png", {-26, 278});
+  oilStream.run(forever(flipThrough({"oil_ani1.png", "oil_ani2.png"}, 0.2f)));
+  return oilStream;
 }
 
 }  // namespace
@@ -71,6 +70,12 @@ void Tool::leave() {
 
 void Tool::showIfAny(const std::string& file) {
   if (!file.empty()) setPicture(file);
+}
+
+Action putAway(Tools tools) {
+  return call([tools = std::move(tools)] {
+    for (Tool& tool : tools) tool.leave();
+  });
 }
 
 IngredientBowl::IngredientBowl(std::string file, std::string_view contentFile)
@@ -126,17 +131,15 @@ void VanillaBottle::drip(Node& puddle) {
     puddle.opacity += 50;
   };
   for (const float delay : {0.4f, 1.1f, 2.2f, 3.3f, 4.4f}) {
-    Sprite& drop = addInside(*this, "vanilla_drop.png", Vec2{35, 224});
+    Sprite& drop = addHidden(*this, "vanilla_drop.png", Vec2{35, 224});
     drop.rotation = 90;
-    drop.visible = false;
     drop.run(sequence(wait(delay), show(), moveTo(1.0f, {-41, 222}), fadeTo(0.2f, 0), call(land)));
   }
 }
 
 Sprite& addTapHand(Node& parent, Vec2 position, int z) {
-  Sprite& hand = addInside(parent, "Indication_Hand_Anim_1.png", position, z);
+  Sprite& hand = addHidden(parent, "Indication_Hand_Anim_1.png", position, z);
   if (dynamic_cast<Layer*>(&parent)) hand.scale = minscale1;
-  hand.visible = false;
   hand.run(forever(flipThrough({"Indication_Hand_Anim_2.png", "Indication_Hand_Anim_1.png"}, 0.2f)));
   return hand;
 }

@@ -41,6 +41,9 @@ class Tool : public Sprite {
 
 using Tools = std::vector<std::reference_wrapper<Tool>>;
 
+/// An action that sends tools away, and does not wait for them.
+Action putAway(Tools tools);
+
 inline const Tool::Pictures kStirSpoon{.closed = "stir.png", .working = "stir1.png"};
 inline const Tool::Pictures kSpatula{.closed = "spatula.png", .working = "spatula1.png"};
 
