@@ -3,13 +3,13 @@
 namespace whisk {
 
 void PotatoAndOnionScreen2::addSprites() {
+  lightingLocksTouches = true;
   addPan({.picture = "simple_pan.png",
           .position = workArea(210, 390),
           .foodAt = Vec2{312, 239},
           .oilPicture = "po2_oil.png",
           .steamAt = {171, 26},
-          .steamScale = 0.6f},
-         [this] { TouchStatus(false); });
+          .steamScale = 0.6f});
   auto& onion = addFood("po2_onion.png", Appears::ByGrowing);
   auto& potato = addFood("po2_potato.png", Appears::ByGrowing);
   auto& salt = addFood("po2_salt.png", Appears::ByFading);

@@ -5,7 +5,7 @@ namespace whisk {
 void PastaScreen1::addSprites() {
   auto& pan = addStoveWith("deep_pan.png", workArea(281, 423));
   auto& water = addLayer(pan, "pa1_water_bottom.png", Appears::ByGrowing, {}, 4);
-  auto& steam = addVapour(water, "smoke1.plist", {148, 85}, 0.6f, 20);
+  addSteam(water, {148, 85}, 0.6f);
   auto& salt = addProp("pp6_salt.png", workArea(281, 423), 2);
   salt.opacity = 0;
   auto& oil = addLayer(pan, "pa1_olive_oil.png", Appears::ByGrowing, {}, 3);
@@ -14,8 +14,7 @@ void PastaScreen1::addSprites() {
   for (Node& layer : Nodes{oil, dryPasta, salt}) EffectMove(layer);
 
   auto& jug = addTool<Pourer>(Pourer::Of::Water);
-  auto& saltShaker = addTool<Shaker>(Spice{"salt"}, Shaker::kSaltNozzle);
-  saltShaker.pictures.held.clear();
+  auto& saltShaker = addSaltShaker();
   auto& oilBottle = addTool<Pourer>(Pourer::Of::Oil);
   auto& pastaBowl = addTool<IngredientBowl>("bowl_purple.png", "pa1_bowl_pasta.png");
 
@@ -33,14 +32,14 @@ void PastaScreen1::addSprites() {
   addStep<PourChain>(
       {.voice = "c_add water.mp3", .enter = {jug, saltShaker}, .hintAfter = 1.2f, .touchesAfter = std::nullopt},
       {.tool = jug, .fills = water, .target = pourTarget, .at = workArea(407, 677)});
-  addStep<ShakerChain>({.voice = "c_add salt.mp3", .prepare = [&steam] { steam.restart(); }, .touchesAfter = 1.4f},
+  addStep<ShakerChain>({.voice = "c_add salt.mp3", .prepare = [this] { startSizzling(); }, .touchesAfter = 1.4f},
                        {.shaker = saltShaker, .fills = salt, .target = tipTarget, .at = workArea(409, 650)});
   addStep<PourChain>({.voice = "c_add oil.mp3", .enter = {oilBottle, pastaBowl}},
                      {.tool = oilBottle, .fills = oil, .target = pourTarget, .at = workArea(430, 609)});
   addStep<BowlChain>(
       {.voice = "add pasta.mp3", .touchesAfter = 1.4f},
       {.bowl = pastaBowl, .fills = dryPasta, .target = tipTarget, .nextAfter = kSettling + kCooking, .landed = cook});
-  addStoveOff({.hintAfter = 0}, [&steam] { steam.stop(); });
+  addStoveOff({.hintAfter = 0});
 }
 
 }  // namespace whisk

@@ -59,10 +59,4 @@ class PitaPizzaScree7 : public ChainStepScene {
   void addSprites() override;
 };
 
-/// A shaker that looks the same whether it is held or not, as this dish's do.
-class PlainShaker : public Shaker {
- public:
-  PlainShaker(const Spice& spice, const Nozzle& nozzle) : Shaker(spice, nozzle) { pictures.held.clear(); }
-};
-
 }  // namespace whisk

@@ -7,7 +7,7 @@ namespace {
 constexpr std::array kShapes{"pp2_dough_ani1.png", "pp2_dough_ani2.png", "pp2_dough_ani3.png", "pp2_dough_ani4.png"};
 
 /// A portion of dough is carried from the bowl to the tray.
-class DoughPortion : public ChainDrag {
+class DoughPortion : public ChainCarry {
  public:
   struct Values {
     Tool& dough;
@@ -17,34 +17,17 @@ class DoughPortion : public ChainDrag {
     Vec2 at;
   };
   DoughPortion(ChainStepScene& owner, const Values& given)
-      : ChainDrag(owner, given.dough, owner.workTarget(269, 398, 50, 50)), values(given) {
-    heldZ = tool.z;
+      : ChainCarry(owner, given.dough, given.bowl, owner.workTarget(269, 398, 50, 50)), values(given) {
+    hintAgainAfter = backAfter;
   }
-
-  Nodes handles() const override { return {values.bowl}; }
 
  private:
-  void taken() override {
-    ChainDrag::taken();
-    showPortion(true);
-  }
-
   void use() override {
     tool.run(sequence(jumpTo(0.5f, values.at, 100), call([this] { scene.goOnAfter(0); })));
   }
 
-  void release() override {
-    scene.TouchOff(0.9f);
-    tool.run(sequence(jumpHome(), pulse(0.1f, tool.restScale - 0.05f, tool.restScale), call([this] {
-                        showPortion(false);
-                        arm();
-                        hint();
-                      })));
-  }
-
-  void showPortion(bool out) {
+  void showTakenOut(bool out) override {
     Sprite& bowlContent = values.bowl.content;
-    tool.visible = out;
     if (values.last) {
       bowlContent.visible = !out;
     } else {
@@ -98,7 +81,6 @@ void PitaPizzaScree2::addSprites() {
   firstBall.visible = false;
   auto& workDough = addParked(doughBowl.rest, 15, kShapes.front());
   workDough.resize(0.8f);
-  workDough.visible = false;
   auto& tapHand = addTapHand(workDough, workDough.centre() + Vec2{50, -35});
 
   const Vec2 shapingSpot = workArea(269, 398);
@@ -108,7 +90,6 @@ void PitaPizzaScree2::addSprites() {
 
   const auto setAside = [this, &workDough, &firstBall] {
     Particle(*this, firstBall.position);
-    workDough.showClosed();
     workDough.visible = false;
     firstBall.visible = true;
     goOnAfter(0);

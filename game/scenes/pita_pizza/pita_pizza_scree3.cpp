@@ -3,25 +3,8 @@
 namespace whisk {
 namespace {
 
-/// A pour whose bottle is carried closed, and sinks back among the other things as soon as it is let go.
-class PanOiling : public PourChain {
- public:
-  using PourChain::PourChain;
-
- private:
-  void taken() override {
-    PourChain::taken();
-    tool.showClosed();
-  }
-
-  void release() override {
-    PourChain::release();
-    tool.z = 5;
-  }
-};
-
 /// The dough is carried from its bowl into the pan, where it bakes and flips.
-class BreadBaking : public ChainDrag {
+class BreadBaking : public ChainCarry {
  public:
   struct Values {
     Tool& dough;
@@ -31,32 +14,20 @@ class BreadBaking : public ChainDrag {
     Vec2 at;
   };
   BreadBaking(ChainStepScene& owner, const Values& given)
-      : ChainDrag(owner, given.dough, given.target),
+      : ChainCarry(owner, given.dough, given.bowl, given.target),
         values(given),
         bakedSide(addLayer(tool, "pp3_dough_after_bake.png", Appears::ByFading)) {
-    heldZ = tool.z;
-    tool.visible = false;
+    backAfter = 0.5f;
   }
-
-  Nodes handles() const override { return {values.bowl}; }
 
  private:
-  void taken() override {
-    ChainDrag::taken();
-    values.bowl.z = scene.heldZ;
-    showCarried(true);
-  }
-
-  void release() override {
-    ChainDrag::release();
-    tool.after(0.5f, [this] { showCarried(false); });
-  }
+  void showTakenOut(bool out) override { values.bowl.content.visible = !out; }
 
   void use() override {
     const auto soakUpOil = [this] { values.panOil.run(fadeTo(0.5f, 0)); };
     const auto done = [this] {
       audio().stopEffects();
-      values.bowl.leave();
+      bowl.leave();
       scene.DelayParticle();
       scene.goOnAfter(2.5f);
     };
@@ -64,11 +35,6 @@ class BreadBaking : public ChainDrag {
     const Action flip = together(jumpBy(1.0f, {}, 150), swivelBy(0.7f, -360), rotateBy(0.7f, -360),
                                  sequence(wait(0.5f), call([this] { bakedSide.opacity = 255; })));
     tool.run(sequence(toss, call(soakUpOil), wait(2.0f), flip, call(done)));
-  }
-
-  void showCarried(bool carried) {
-    tool.visible = carried;
-    values.bowl.content.visible = !carried;
   }
 
   const Values values;
@@ -91,12 +57,13 @@ void PitaPizzaScree3::addSprites() {
   auto& carriedDough = addParked(doughBowl.rest, 20, "pp3_dough_before_bake.png");
 
   const Rect overPan = workTarget(285, 440, 150, 150);
-  addStep<PanOiling>({.voice = "c_add oil.mp3",
-                      .enter = {oil, doughBowl},
-                      .bounce = false,
-                      .hintAfter = 1.2f,
-                      .touchesAfter = std::nullopt},
-                     {.tool = oil, .fills = panOil, .target = overPan, .at = workArea(430, 609)});
+  addStep<PourChain>(
+      {.voice = "c_add oil.mp3",
+       .enter = {oil, doughBowl},
+       .bounce = false,
+       .hintAfter = 1.2f,
+       .touchesAfter = std::nullopt},
+      {.tool = oil, .fills = panOil, .target = overPan, .at = workArea(430, 609), .opensWhenHeld = false});
   addStep<BreadBaking>(
       {.voice = "bake tortilla on frying pan.mp3", .touchesAfter = 1.4f},
       {.dough = carriedDough, .bowl = doughBowl, .panOil = panOil, .target = overPan, .at = workArea(278, 422)});

@@ -18,10 +18,8 @@ class VegetableScatter : public ChainDrag {
       : ChainDrag(owner, given.bowl, given.target), values(given) {
     for (const auto* piece : {"p_cucumber.png", "p_egg_plant.png", "p_mushroom.png", "p_onion.png", "p_pepper1.png",
                               "p_potato.png", "p_tomato.png"}) {
-      auto& shower = tool.add<Particles>("butterParticle.plist");
-      shower.position = {101, 36};
+      auto& shower = addSpray(tool, "butterParticle.plist", {101, 36});
       shower.setPicture(piece);
-      shower.stop();
       showers.push_back(shower);
     }
   }
@@ -59,8 +57,8 @@ void PitaPizzaScree4::addSprites() {
 
   auto& vegetables = addTool<IngredientBowl>("bowl_orange.png", "pp4_bowl_vegetables.png");
   auto& oil = addTool<Pourer>(Pourer::Of::Oil);
-  auto& salt = addTool<PlainShaker>(Spice{"salt"}, Shaker::kSaltNozzle);
-  auto& pepper = addTool<PlainShaker>(Spice{"pepper", "p_pepperParical.png"}, Shaker::kSpiceNozzle);
+  auto& salt = addSaltShaker();
+  auto& pepper = addPepperShaker();
 
   const Rect forShakers = workTarget(383, 383, 150, 150);
   const Vec2 shakeAt = workArea(409, 650);

@@ -10,25 +10,17 @@ void PitaPizzaScree6::addSprites() {
   auto& pepperLayer = addLayer(pan, "pp6_pepper.png", Appears::ByFading);
   auto& vegetableLayer = addLayer(pan, "pp6_bake_vegetables.png", Appears::ByGrowing);
   for (Node* layer : {&oilLayer, &tomatoLayer, &saltLayer, &pepperLayer, &vegetableLayer}) EffectMove(*layer);
-  auto& sizzle = addVapour(oilLayer, "fry_oil.plist", oilLayer.centre(), 0.4f, 5);
+  addBubbles(oilLayer, 0.4f);
   // The steam belongs to the pan: on the oil it would lie under the food, and be turned upside down by the stirring.
-  auto& steam = addVapour(pan, "smoke1.plist", pan.centre() - oilLayer.centre() + Vec2{148, 85}, 0.6f, 20);
+  addSteam(pan, pan.centre() - oilLayer.centre() + Vec2{148, 85}, 0.6f);
 
   auto& oil = addTool<Pourer>(Pourer::Of::Oil);
   auto& tomato = addTool<IngredientBowl>("bowl_purple.png", "pp6_bowl_tomato.png");
-  auto& salt = addTool<PlainShaker>(Spice{"salt"}, Shaker::kSaltNozzle);
-  auto& pepper = addTool<PlainShaker>(Spice{"pepper", "p_pepperParical.png"}, Shaker::kSpiceNozzle);
+  auto& salt = addSaltShaker();
+  auto& pepper = addPepperShaker();
   auto& vegetables = addTool<IngredientBowl>("bowl_orange.png", "pp6_bowl_bake_vegetables.png");
   auto& spatula = addTool(kSpatula);
 
-  const auto startFrying = [&sizzle, &steam] {
-    sizzle.restart();
-    steam.restart();
-  };
-  const auto stopFrying = [&sizzle, &steam] {
-    sizzle.stop();
-    steam.stop();
-  };
   const Rect overPan = workTarget(383, 383, 150, 150);
   addStep<PourChain>(
       {.voice = "c_add oil.mp3", .enter = {oil, tomato}, .hintAfter = 1.2f, .touchesAfter = std::nullopt},
@@ -36,7 +28,7 @@ void PitaPizzaScree6::addSprites() {
        .fills = oilLayer,
        .target = workTarget(285, 428, 100, 100),
        .at = workArea(430, 609),
-       .poured = startFrying});
+       .poured = [this] { startSizzling(); }});
   addStep<BowlChain>({.voice = "c_add chopped tomato.mp3", .touchesAfter = 1.4f},
                      {.bowl = tomato, .fills = tomatoLayer, .target = overPan, .pose = kGlide});
   addStep<ShakerChain>({.voice = "c_add salt.mp3", .enter = {salt, pepper}},
@@ -54,7 +46,7 @@ void PitaPizzaScree6::addSprites() {
                       .reach = spatulaReach(),
                       .rebob = true,
                       .nextAfter = 1.5f});
-  addStoveOff({.hintAfter = 0}, stopFrying);
+  addStoveOff({.hintAfter = 0});
 }
 
 }  // namespace whisk

@@ -13,15 +13,8 @@ class SauceSpreading : public ChainDrag {
     Rect target;
   };
   SauceSpreading(ChainStepScene& owner, const Values& given)
-      : ChainDrag(owner, given.spoon, given.target),
-        values(given),
-        spoonSauce(addInside(tool, "pp7_spoon_sauce.png")) {}
-
-  /// The finger holds the spoon by its middle, some way from the tip.
-  Rect target() const override {
-    const Vec2 fromTip = tool.position - tip().centre();
-    const Rect bread = values.target;
-    return {bread.x + fromTip.x, bread.y + fromTip.y, bread.width, bread.height};
+      : ChainDrag(owner, given.spoon, given.target), values(given), spoonSauce(addInside(tool, "pp7_spoon_sauce.png")) {
+    tip = boardRect(30, 30, 100, 100);
   }
 
  private:
@@ -31,7 +24,7 @@ class SauceSpreading : public ChainDrag {
 
   void drag(Vec2 point) override {
     tool.position = point;
-    if (!tip().intersects(values.target)) return;
+    if (!onTarget()) return;
     scene.hideHint();
     spoonSauce.opacity -= 1;
     values.fills.opacity += 2;
@@ -49,12 +42,6 @@ class SauceSpreading : public ChainDrag {
                         scene.DelayParticle();
                         scene.goOnAfter(1.0f);
                       })));
-  }
-
-  Rect tip() const {
-    const Rect spoon = tool.bounds();
-    const Vec2 corner{spoon.x, spoon.y};
-    return Rect::between(corner + board(30, 30), corner + board(130, 130));
   }
 
   const Values values;

@@ -1,7 +1,5 @@
 #include "game/scenes/sour_cream_donut/donut_gestures.h"
 
-#include <utility>
-
 namespace whisk {
 
 Sprite& addSmallDonut(Node& parent, std::string_view file, Vec2 point, int z) {
@@ -10,11 +8,9 @@ Sprite& addSmallDonut(Node& parent, std::string_view file, Vec2 point, int z) {
   return donut;
 }
 
-void keepClosed(Tool& tool) { tool.pictures.working = std::exchange(tool.pictures.held, {}); }
-
 VanillaDrops::VanillaDrops(ChainStepScene& owner, const Values& given)
     : ChainDrag(owner, given.bottle, given.target), values(given) {
-  keepClosed(tool);
+  opensWhenHeld = false;
 }
 
 void VanillaDrops::use() {
@@ -31,13 +27,6 @@ void VanillaDrops::use() {
                     together(jumpHome(), rotateTo(0.5f, 0)), call(leave)));
 }
 
-PieceChain::PieceChain(ChainStepScene& owner, Tool& standIn, Tool& from, Nodes inBowl, Rect rectangle)
-    : ChainDrag(owner, standIn, rectangle), bowl(from), pieces(std::move(inBowl)) {
-  heldZ = standIn.z;
-  standIn.restScale = standIn.scale.x;
-  standIn.visible = false;
-}
-
 Nodes PieceChain::handles() const {
   Nodes left = pieces;
   std::erase_if(left, [this](const Node& piece) { return !waits(piece); });
@@ -46,23 +35,7 @@ Nodes PieceChain::handles() const {
 
 void PieceChain::begin(Node& handle, Vec2 point) {
   picked = &handle;
-  picked->visible = false;
-  tool.rest = bowl.rest;
-  tool.showClosed();
-  tool.visible = true;
-  ChainDrag::begin(handle, point);
-}
-
-void PieceChain::release() {
-  const auto putBack = [this] {
-    tool.visible = false;
-    picked->visible = true;
-    arm();
-  };
-  const Action landing = squashes ? pulse(0.1f, tool.restScale - 0.05f, tool.restScale) : wait(0.1f);
-  scene.TouchOff(0.9f);
-  tool.run(sequence(jumpHome(), landing, call(putBack)));
-  scene.after(0.6f, [this] { hint(); });
+  ChainCarry::begin(handle, point);
 }
 
 }  // namespace whisk

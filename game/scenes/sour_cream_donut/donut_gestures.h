@@ -11,9 +11,6 @@ Sprite& addSmallDonut(Node& parent, std::string_view file, Vec2 point, int z);
 /// Where the two donuts lie in their bowl.
 inline constexpr std::array<Vec2, 2> kDonutsInBowl{{{101, 142}, {138, 99}}};
 
-/// Makes a bottle or box stay closed while it is carried, and open only to pour.
-void keepClosed(Tool& tool);
-
 /// Five drops fall from the vanilla bottle.
 class VanillaDrops : public ChainDrag {
  public:
@@ -31,25 +28,23 @@ class VanillaDrops : public ChainDrag {
   const Values values;
 };
 
-/// One of the pieces in a bowl is taken out of it. A larger stand-in follows the finger in its place.
-class PieceChain : public ChainDrag {
+/// The thing to be carried is whichever of several pieces in the bowl the player touches.
+class PieceChain : public ChainCarry {
  public:
   Nodes handles() const override;
 
  protected:
   /// `inBowl` are in the order in which a touch tests them.
-  PieceChain(ChainStepScene& owner, Tool& standIn, Tool& from, Nodes inBowl, Rect rectangle);
+  PieceChain(ChainStepScene& owner, Tool& standIn, Tool& from, Nodes inBowl, Rect rectangle)
+      : ChainCarry(owner, standIn, from, rectangle), pieces(std::move(inBowl)) {}
 
   /// Whether a piece is still to be taken.
   virtual bool waits(const Node& piece) const { return piece.visible; }
 
-  void hint() override { scene.hintOver(bowl.rest); }
-  void begin(Node& handle, Vec2 point) override;
-  void release() override;
-
-  Tool& bowl;
-
  private:
+  void begin(Node& handle, Vec2 point) override;
+  void showTakenOut(bool out) override { picked->visible = !out; }
+
   const Nodes pieces;
   Node* picked = nullptr;
 };

@@ -71,10 +71,8 @@ void SourcreamdonutScreen1::addSprites() {
   auto& vanillaBottle = addTool<VanillaBottle>();
   auto& sourCreamBowl = addTool<IngredientBowl>("bowl_orange.png", "cd1_bowl_sour_cream.png");
   auto& powderBox = addTool<Pourer>(Pourer::Of::BakingPowder);
-  auto& saltBottle = addTool<Shaker>(Spice{.name = "salt"}, Shaker::kSaltNozzle);
+  auto& saltBottle = addSaltShaker();
   auto& spoon = addTool(kStirSpoon);
-  keepClosed(powderBox);
-  saltBottle.pictures.held.clear();
 
   const Rect overMiddle = workTarget(243.231674f, 400.184021f, 150, 150);
   const Rect overRim = workTarget(383, 383, 150, 150);
@@ -90,9 +88,12 @@ void SourcreamdonutScreen1::addSprites() {
                         {.bottle = vanillaBottle, .fills = vanilla, .target = overRim, .pose = kGlide});
   addStep<BowlChain>({.voice = "add sour cream.mp3", .touchesAfter = 1.4f},
                      {.bowl = sourCreamBowl, .fills = sourCream, .target = overRim, .pose = kGlide});
-  addStep<BagChain>(
-      {.voice = "c_add baking powder.mp3", .enter = {powderBox, saltBottle}},
-      {.bag = powderBox, .fills = bakingPowder, .target = overMiddle, .at = workArea(600, 500), .pose = kGlide});
+  addStep<BagChain>({.voice = "c_add baking powder.mp3", .enter = {powderBox, saltBottle}}, {.bag = powderBox,
+                                                                                             .fills = bakingPowder,
+                                                                                             .target = overMiddle,
+                                                                                             .at = workArea(600, 500),
+                                                                                             .pose = kGlide,
+                                                                                             .opensWhenHeld = false});
   addStep<ShakerChain>({.voice = "c_add salt.mp3"},
                        {.shaker = saltBottle, .fills = salt, .target = overRim, .at = workArea(409, 650)});
   addStep<StirChain>({.voice = "c_mix it well.mp3", .enter = {spoon}},

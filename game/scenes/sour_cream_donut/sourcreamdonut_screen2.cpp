@@ -83,17 +83,17 @@ class Cutting : public TableTool {
     }
   }
 
-  Rect target() const override {
-    const Rect marker = next().marker.bounds();
-    return {marker.x, marker.centre().y, 20, 20};
-  }
-
  private:
   struct Cut {
     Node& donut;
     Node& marker;
   };
   const Cut& next() const { return cuts.at(cutIndex); }
+
+  Rect goal() const override {
+    const Rect marker = next().marker.bounds();
+    return {marker.x, marker.centre().y, 20, 20};
+  }
 
   void taken() override { next().marker.visible = true; }
 
@@ -102,10 +102,7 @@ class Cutting : public TableTool {
     TableTool::release();
   }
 
-  void drag(Vec2 point) override {
-    tool.position = point;
-    if (!tool.bounds().intersects(target())) return;
-    scene.drop();
+  void use() override {
     const Cut& cut = next();
     cut.marker.visible = false;
     cut.donut.run(sequence(wait(0.8f), show()));

@@ -44,7 +44,7 @@ class Frying : public ChainDrag {
       scene.DelayParticle();
       scene.goOnAfter(1.2f);
     };
-    tool.run(sequence(poseAt(scene.workArea(341, 647), kLeap, 0), wait(0.5f), call(slide), wait(1.5f), call(finish),
+    tool.run(sequence(poseAt(scene.bowlPoint(), kLeap, 0), wait(0.5f), call(slide), wait(1.5f), call(finish),
                       wait(0.1f), jumpHome()));
   }
 
@@ -74,23 +74,16 @@ class Lifting : public ChainDrag {
         donuts(given.donuts),
         bladeDonut(addSmallDonut(tool, "cd3_donut_fry.png", kOnBlade, 1)) {
     heldZ = 15;
+    tip = boardRect(30, 30, 50, 50);
     bladeDonut.visible = false;
-  }
-
-  /// The spatula is held by its middle, so the finger has to be well beside what the blade is to meet.
-  Rect target() const override {
-    const Donut& next = donuts[0].frying.visible ? donuts[0] : donuts[1];
-    const Rect goal = bladeDonut.visible ? ChainDrag::target() : grip(next);
-    const Vec2 offset = tool.position - blade().centre();
-    return {goal.x + offset.x, goal.y + offset.y, goal.width, goal.height};
   }
 
  private:
   static constexpr Vec2 kOnBlade{60, 51};
 
-  Rect blade() const {
-    const Vec2 corner{tool.bounds().x, tool.bounds().y};
-    return Rect::between(corner + board(30, 30), corner + board(80, 80));
+  Rect goal() const override {
+    if (bladeDonut.visible) return ChainDrag::goal();
+    return grip(donuts[0].frying.visible ? donuts[0] : donuts[1]);
   }
 
   /// Where the blade catches a donut.
@@ -102,20 +95,23 @@ class Lifting : public ChainDrag {
   void taken() override { bladeDonut.visible ? scene.hintOver(bowl.rest) : ChainDrag::taken(); }
 
   void drag(Vec2 point) override {
-    tool.position = point;
-    if (!bladeDonut.visible) {
+    if (bladeDonut.visible) {
+      ChainDrag::drag(point);
+    } else {
+      tool.position = point;
       lift();
-    } else if (blade().intersects(ChainDrag::target())) {
-      scene.drop();
-      tool.run(moveTo(0.5f, board(796, 558)));
-      bladeDonut.run(
-          sequence(wait(0.5f), moveBy(0.5f, {0, -50}), hide(), placeAt(kOnBlade), call([this] { deliver(); })));
     }
+  }
+
+  void use() override {
+    tool.run(moveTo(0.5f, board(796, 558)));
+    bladeDonut.run(
+        sequence(wait(0.5f), moveBy(0.5f, {0, -50}), hide(), placeAt(kOnBlade), call([this] { deliver(); })));
   }
 
   void lift() {
     for (const Donut& donut : donuts) {
-      if (!donut.frying.visible || !blade().intersects(grip(donut))) continue;
+      if (!donut.frying.visible || !meets(grip(donut))) continue;
       donut.frying.visible = false;
       bladeDonut.visible = true;
       scene.hintOver(bowl.rest);
@@ -158,8 +154,8 @@ void SourcreamdonutScreen3::addSprites() {
   auto& pan = addStoveWith("deep_pan.png", workArea(281, 423));
   // In the pan and under the donuts, so that they float.
   auto& oil = addLayer(pan, "cd3_oil.png", Appears::ByGrowing, pan.centre() + Vec2{3, 3});
-  auto& sizzle = addVapour(oil, "fry_oil.plist", oil.centre(), 0.6f, 5);
-  auto& smoke = addVapour(oil, "smoke1.plist", {148, 85}, 0.6f, 20);
+  addBubbles(oil, 0.6f);
+  addSteam(oil, {148, 85}, 0.6f);
 
   auto& oilBottle = addTool<Pourer>(Pourer::Of::Oil);
   auto& bowl = addTool("bowl_orange.png");
@@ -167,14 +163,7 @@ void SourcreamdonutScreen3::addSprites() {
   const Donuts donuts{Donut(bowl, kDonutsInBowl[0], pan, {173, 232}), Donut(bowl, kDonutsInBowl[1], pan, {260, 145})};
 
   const auto bringBowl = [&bowl] { CommonEntryEffect(bowl, ScreenSide::Right, true); };
-  const auto heatUp = [&sizzle, &smoke] {
-    sizzle.restart();
-    smoke.restart();
-  };
-  const auto coolDown = [&sizzle, &smoke] {
-    sizzle.stop();
-    smoke.stop();
-  };
+  const auto heatUp = [this] { startSizzling(); };
   const Rect overPan = workTarget(285, 428, 100, 100);
   addStep<PourChain>({.voice = "c_add oil.mp3",
                       .prepare = bringBowl,
@@ -186,7 +175,7 @@ void SourcreamdonutScreen3::addSprites() {
                   {.bowl = bowl, .donuts = donuts, .target = overPan});
   addStep<Lifting>({.prepare = [this] { TouchStatus(true); }, .enter = {spatula}, .touchesAfter = std::nullopt},
                    {.spatula = spatula, .bowl = bowl, .donuts = donuts});
-  addStoveOff({.hintAfter = 0, .touchesAfter = 0.5f}, coolDown);
+  addStoveOff({.hintAfter = 0, .touchesAfter = 0.5f});
 }
 
 }  // namespace whisk

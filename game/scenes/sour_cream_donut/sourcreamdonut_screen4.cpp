@@ -22,7 +22,9 @@ class Dipping : public PieceChain {
     Rect target;
   };
   Dipping(ChainStepScene& owner, const Values& given)
-      : PieceChain(owner, given.bigDonut, given.bowl, given.donuts, given.target) {}
+      : PieceChain(owner, given.bigDonut, given.bowl, given.donuts, given.target) {
+    backAfter = 0.6f;
+  }
 
  private:
   bool waits(const Node& donut) const override { return donut.visible && !glazeOf(donut).visible; }
@@ -80,7 +82,6 @@ void SourcreamdonutScreen4::addSprites() {
   auto& sugarBowl = addTool<IngredientBowl>("bowl_purple.png", "cd1_bowl_sugar.png");
   auto& vanillaBottle = addTool<VanillaBottle>();
   auto& jug = addTool<Pourer>(Pourer::Of::Water);
-  jug.pictures.held.clear();
   auto& spoon = addTool(kStirSpoon);
   auto& donutBowl = addTool("bowl_orange.png");
 
@@ -91,15 +92,15 @@ void SourcreamdonutScreen4::addSprites() {
   auto& bigDonut = whisk::addProp<Tool>(*this, mixingBowl.position, kAfloat, "cd4_donut1.png");
   addGlaze(bigDonut);
 
-  const auto rightJug = [&jug] { jug.setPicture("water2.png"); };
   const Rect overRim = workTarget(383, 383, 150, 150);
   const Rect overMiddle = workTarget(285, 428, 100, 100);
   addStep<BowlChain>({.voice = "c_add sugar.mp3", .enter = {sugarBowl, vanillaBottle}, .touchesAfter = std::nullopt},
                      {.bowl = sugarBowl, .fills = sugar, .target = overRim});
   addStep<VanillaDrops>({.voice = "c_add vanilla.mp3", .hintAfter = 1.5f},
                         {.bottle = vanillaBottle, .fills = vanilla, .target = overRim, .pose = kLeap});
-  addStep<PourChain>({.voice = "c_add water.mp3", .enter = {jug}, .touchesAfter = 0},
-                     {.tool = jug, .fills = glaze, .target = overMiddle, .at = workArea(450, 629), .poured = rightJug});
+  addStep<PourChain>(
+      {.voice = "c_add water.mp3", .enter = {jug}, .touchesAfter = 0},
+      {.tool = jug, .fills = glaze, .target = overMiddle, .at = workArea(450, 629), .opensWhenHeld = false});
   addStep<StirChain>(
       {.voice = "c_mix it well.mp3", .enter = {spoon}, .touchesAfter = 0},
       {.tool = spoon,

@@ -2,6 +2,17 @@
 
 namespace whisk {
 
+Rect ChainDrag::target() const {
+  const Rect area = goal();
+  const Vec2 fromTip = tip ? tool.position - workingPart().centre() : Vec2{};
+  return {area.x + fromTip.x, area.y + fromTip.y, area.width, area.height};
+}
+
+Rect ChainDrag::workingPart() const {
+  const Rect whole = tool.bounds();
+  return tip ? Rect{whole.x + tip->x, whole.y + tip->y, tip->width, tip->height} : whole;
+}
+
 void ChainDrag::begin(Node&, Vec2 point) {
   // It may still be sliding in or bouncing.
   tool.stopActions();
@@ -13,7 +24,7 @@ void ChainDrag::begin(Node&, Vec2 point) {
   scene.hideHint();
   tool.position = point;
   tool.z = heldZ;
-  tool.showHeld();
+  if (opensWhenHeld) tool.showHeld();
   taken();
 }
 
@@ -24,9 +35,13 @@ void ChainDrag::drag(Vec2 point) {
   use();
 }
 
-void ChainDrag::release() {
+void ChainDrag::fallBack() {
   scene.TouchOff(0.9f);
   tool.run(squashes ? sequence(jumpHome(), pulse(0.1f, tool.restScale - 0.05f, tool.restScale)) : jumpHome());
+}
+
+void ChainDrag::release() {
+  fallBack();
   scene.after(0.6f, [this] {
     tool.z = 5;
     tool.showClosed();
@@ -44,6 +59,31 @@ void ChainDrag::putAway(float nextAfter) {
   scene.DelayParticle();
   scene.after(0.7f, [this] { tool.leave(); });
   scene.goOnAfter(nextAfter);
+}
+
+ChainCarry::ChainCarry(ChainStepScene& owner, Tool& standIn, Tool& from, Rect rectangle)
+    : ChainDrag(owner, standIn, rectangle), bowl(from) {
+  heldZ = standIn.z;
+  standIn.restScale = standIn.scale.x;
+  standIn.visible = false;
+}
+
+void ChainCarry::begin(Node& handle, Vec2 point) {
+  showTakenOut(true);
+  tool.rest = bowl.rest;
+  tool.showClosed();
+  tool.visible = true;
+  ChainDrag::begin(handle, point);
+}
+
+void ChainCarry::release() {
+  fallBack();
+  scene.after(backAfter, [this] {
+    tool.visible = false;
+    showTakenOut(false);
+  });
+  scene.after(hintAgainAfter, [this] { hint(); });
+  scene.after(std::max(backAfter, hintAgainAfter), [this] { arm(); });
 }
 
 }  // namespace whisk

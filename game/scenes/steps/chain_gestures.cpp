@@ -5,7 +5,7 @@ namespace whisk {
 void PourChain::use() {
   const auto start = [this] {
     values.tool.startPouring();
-    values.fills.run(scaleTo(2.0f, values.fullScale));
+    values.fills.run(scaleTo(2.0f, 1));
   };
   const auto stop = [this] {
     values.tool.stopPouring();
@@ -42,7 +42,7 @@ void BowlChain::use() {
     if (values.landed) values.landed();
     putAway(values.nextAfter);
   };
-  tool.run(poseAt(values.at.value_or(scene.workArea(341, 647)), values.pose, 0));
+  tool.run(poseAt(scene.bowlPoint(), values.pose, 0));
   values.bowl.content.run(sequence(wait(values.pose.seconds + 0.5f), moveBy(1.5f, board(0, -100)), hide(), call(land)));
 }
 

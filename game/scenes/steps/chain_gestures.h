@@ -14,12 +14,14 @@ class PourChain : public ChainDrag {
     Node& fills;
     Rect target;
     Vec2 at;
-    Scale fullScale = 1;
+    bool opensWhenHeld = true;
     /// Runs as the stream ends.
     std::function<void()> poured;
   };
   PourChain(ChainStepScene& owner, Values given)
-      : ChainDrag(owner, given.tool, given.target), values(std::move(given)) {}
+      : ChainDrag(owner, given.tool, given.target), values(std::move(given)) {
+    opensWhenHeld = values.opensWhenHeld;
+  }
 
  private:
   void use() override;
@@ -36,8 +38,11 @@ class BagChain : public ChainDrag {
     Rect target;
     Vec2 at;
     Pose pose = kLeap;
+    bool opensWhenHeld = true;
   };
-  BagChain(ChainStepScene& owner, const Values& given) : ChainDrag(owner, given.bag, given.target), values(given) {}
+  BagChain(ChainStepScene& owner, const Values& given) : ChainDrag(owner, given.bag, given.target), values(given) {
+    opensWhenHeld = values.opensWhenHeld;
+  }
 
  private:
   void use() override;
@@ -45,15 +50,13 @@ class BagChain : public ChainDrag {
   const Values values;
 };
 
-/// A bowl stays upright while its content slides out.
+/// A bowl stays upright over the food while its content slides out.
 class BowlChain : public ChainDrag {
  public:
   struct Values {
     IngredientBowl& bowl;
     Node& fills;
     Rect target;
-    /// Default: over the pan or mixing bowl.
-    std::optional<Vec2> at;
     Pose pose = kLeap;
     /// From the end of the slide to the next step.
     float nextAfter = 1.2f;
@@ -76,11 +79,14 @@ class ShakerChain : public ChainDrag {
     Node& fills;
     Rect target;
     Vec2 at;
+    bool opensWhenHeld = false;
     /// From the shaker's leaving to the next step.
     float nextAfter = 0;
   };
   ShakerChain(ChainStepScene& owner, const Values& given)
-      : ChainDrag(owner, given.shaker, given.target), values(given) {}
+      : ChainDrag(owner, given.shaker, given.target), values(given) {
+    opensWhenHeld = values.opensWhenHeld;
+  }
 
  private:
   void use() override;

@@ -40,6 +40,8 @@ class ChainStepScene : public StepScene {
   /// A rectangle of the board that a tool must meet over the food. On a wide screen the stretched board carries it away
   /// from the food, so it also covers its place in the work area.
   Rect workTarget(float x, float y, float width, float height) const;
+  /// Where a bowl is emptied from.
+  Vec2 bowlPoint() const { return workArea(341, 647); }
 
   /// Switches touches off, and on again after a time.
   void TouchOff(float seconds);
@@ -63,6 +65,8 @@ class ChainStepScene : public StepScene {
   T& addTool(Arguments&&... arguments) {
     return addParked<T>(toolCount++ % 2 == 0 ? upperRest : lowerRest, 5, std::forward<Arguments>(arguments)...);
   }
+  Shaker& addSaltShaker() { return addTool<Shaker>(Spice{"salt"}, Shaker::kSaltNozzle); }
+  Shaker& addPepperShaker() { return addTool<Shaker>(Spice{"pepper", "p_pepperParical.png"}, Shaker::kSpiceNozzle); }
 
   Vec2 upperRest = board(722, 562);
   Vec2 lowerRest = board(722, 302);

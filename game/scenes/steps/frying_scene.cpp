@@ -2,12 +2,12 @@
 
 namespace whisk {
 
-void FryingScene::addPan(const Pan& values, std::function<void()> lit) {
-  pan = &addStoveWith(values.picture, values.position, std::move(lit));
+void FryingScene::addPan(const Pan& values) {
+  pan = &addStoveWith(values.picture, values.position);
   foodAt = values.foodAt;
   oilLayer = &addFood(values.oilPicture, Appears::ByGrowing);
-  fryParticle = &addVapour(*oilLayer, "fry_oil.plist", oilLayer->centre(), 0.2f, 5);
-  smokeParticle = &addVapour(*oilLayer, "smoke1.plist", values.steamAt, values.steamScale, 20);
+  addBubbles(*oilLayer, 0.2f);
+  addSteam(*oilLayer, values.steamAt, values.steamScale);
   EffectMove(*oilLayer);
 }
 
@@ -16,13 +16,9 @@ Sprite& FryingScene::addFood(std::string_view file, Appears appears) {
 }
 
 void FryingScene::addOilAndBowlSteps(Pourer& bottle, std::string_view bowlVoice, IngredientBowl& bowl, Node& fills) {
-  const auto sizzle = [this] {
-    fryParticle->restart();
-    smokeParticle->restart();
-  };
   addStep<PourChain>({.voice = "c_add oil.mp3", .enter = {bottle, bowl}, .hintAfter = 1.2f, .touchesAfter = 0},
                      {.tool = bottle, .fills = *oilLayer, .target = overPan(), .at = workArea(430, 609)});
-  addBowlStep({.voice = bowlVoice, .prepare = sizzle, .touchesAfter = 1.4f}, bowl, fills);
+  addBowlStep({.voice = bowlVoice, .prepare = [this] { startSizzling(); }, .touchesAfter = 1.4f}, bowl, fills);
 }
 
 void FryingScene::addBowlStep(const Arrival& arrival, IngredientBowl& bowl, Node& fills) {
@@ -32,9 +28,10 @@ void FryingScene::addBowlStep(const Arrival& arrival, IngredientBowl& bowl, Node
 void FryingScene::addSpiceSteps(Shaker& saltShaker, const Seasoning& salt, const Seasoning& pepper,
                                 const Seasoning& paprika) {
   const auto addShake = [this](const Arrival& arrival, Shaker& shaker, const Seasoning& spice) {
-    addStep<ShakerChain>(arrival, {.shaker = shaker, .fills = spice.layer, .target = overPan(), .at = spice.at});
+    addStep<ShakerChain>(
+        arrival, {.shaker = shaker, .fills = spice.layer, .target = overPan(), .at = spice.at, .opensWhenHeld = true});
   };
-  auto& pepperShaker = addTool<Shaker>(Spice{"pepper", "p_pepperParical.png"}, Shaker::kSpiceNozzle);
+  auto& pepperShaker = addPepperShaker();
   auto& paprikaShaker = addTool<Shaker>(Spice{"paprika", "particle_peprika.png"}, Shaker::kSpiceNozzle);
   addShake({.voice = "c_add salt.mp3"}, saltShaker, salt);
   addShake({.voice = "c_add pepper.mp3", .enter = {pepperShaker, paprikaShaker}}, pepperShaker, pepper);
@@ -58,11 +55,6 @@ void FryingScene::addLidSteps(KitchenClock::Change change) {
                                                         .at = workArea(282, 428),
                                                         .change = std::move(change)});
   addStep<LidOff>({.hintAfter = 0, .touchesAfter = 0}, {.lid = lid, .hintAt = board(393, 421)});
-}
-
-void FryingScene::stopSizzling() {
-  fryParticle->stop();
-  smokeParticle->stop();
 }
 
 }  // namespace whisk

@@ -26,10 +26,9 @@ class FryingScene : public StoveScene {
   };
 
   /// Adds the stove, the pan and its oil, and makes lighting the stove the first step.
-  void addPan(const Pan& values, std::function<void()> lit = {});
+  void addPan(const Pan& values);
   /// A layer of food, over all that the pan has so far.
   Sprite& addFood(std::string_view file, Appears appears);
-  Shaker& addSaltShaker() { return addTool<Shaker>(Spice{"salt"}, Shaker::kSaltNozzle); }
 
   /// Two steps: the oil is poured, and as it begins to sizzle, the bowl that came in with it is emptied.
   void addOilAndBowlSteps(Pourer& bottle, std::string_view bowlVoice, IngredientBowl& bowl, Node& fills);
@@ -41,8 +40,6 @@ class FryingScene : public StoveScene {
   /// Two steps: the next tool, a lid, goes on while the food cooks, and is tapped off again.
   void addLidSteps(KitchenClock::Change change);
 
-  void stopSizzling();
-
   Sprite* oilLayer = nullptr;
 
  private:
@@ -50,8 +47,6 @@ class FryingScene : public StoveScene {
 
   Sprite* pan = nullptr;
   std::optional<Vec2> foodAt;
-  Particles* fryParticle = nullptr;
-  Particles* smokeParticle = nullptr;
 };
 
 }  // namespace whisk

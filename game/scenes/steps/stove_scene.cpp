@@ -22,7 +22,7 @@ void StoveKnob::begin(Node&, Vec2) {
   stove.flame.opacity = lighting ? 255 : 0;
   stove.knob.position = lighting ? kKnobOn : kKnobOff;
   stove.knob.opacity = MarkOpacity;
-  if (values.turned) values.turned();
+  values.turned();
   if (!lighting) scene.after(0.1f, [this] { scene.DelayParticle(); });
   scene.goOnAfter(lighting ? 0.3f : 0.1f);
 }
@@ -42,12 +42,15 @@ void LidOff::begin(Node&, Vec2) {
   scene.goOnAfter(1.0f);
 }
 
-Sprite& StoveScene::addStoveWith(std::string_view panFile, Vec2 panPosition, std::function<void()> lit) {
+Sprite& StoveScene::addStoveWith(std::string_view panFile, Vec2 panPosition) {
   stove = &whisk::addProp<Stove>(*this, workArea(289, 396), 0);
   starPoint = stove->position;
   dropHint = workArea(270, 462);
   openingDelay = 0;
-  addStep<StoveKnob>({.hintAfter = 1.0f, .touchesAfter = std::nullopt}, {.stove = *stove, .turned = std::move(lit)});
+  const auto lit = [this] {
+    if (lightingLocksTouches) TouchStatus(false);
+  };
+  addStep<StoveKnob>({.hintAfter = 1.0f, .touchesAfter = std::nullopt}, {.stove = *stove, .turned = lit});
 
   Sprite& pan = addProp(panFile, panPosition, 2);
   CommonExitEffect(pan, ScreenSide::Left);
@@ -55,17 +58,22 @@ Sprite& StoveScene::addStoveWith(std::string_view panFile, Vec2 panPosition, std
   return pan;
 }
 
-void StoveScene::addStoveOff(const Arrival& arrival, std::function<void()> putOut) {
-  addStep<StoveKnob>(arrival, {.stove = *stove, .turned = std::move(putOut)});
+void StoveScene::addStoveOff(const Arrival& arrival) {
+  addStep<StoveKnob>(arrival, {.stove = *stove, .turned = [this] { stopSizzling(); }});
 }
 
-Particles& StoveScene::addVapour(Node& layer, std::string_view file, Vec2 point, float scale, int z) {
-  auto& vapour = layer.add<Particles>(file);
-  vapour.position = point;
-  vapour.scale = scale;
+void StoveScene::addVapour(Node& layer, std::string_view file, Vec2 point, float scale, int z) {
+  Particles& vapour = addSpray(layer, file, point, 0, scale);
   vapour.z = z;
-  vapour.stop();
-  return vapour;
+  vapours.push_back(vapour);
+}
+
+void StoveScene::startSizzling() {
+  for (Particles& vapour : vapours) vapour.restart();
+}
+
+void StoveScene::stopSizzling() {
+  for (Particles& vapour : vapours) vapour.stop();
 }
 
 }  // namespace whisk

@@ -75,16 +75,27 @@ class StoveScene : public ChainStepScene {
   using ChainStepScene::ChainStepScene;
 
   /// Adds the stove and a pan that slides onto it from the left, and makes lighting it the first step.
-  Sprite& addStoveWith(std::string_view panFile, Vec2 panPosition, std::function<void()> lit = {});
-  /// Makes putting the stove out the last step.
-  void addStoveOff(const Arrival& arrival, std::function<void()> putOut = {});
-  /// A stopped particle system on a layer of food: sizzling oil, steam.
-  static Particles& addVapour(Node& layer, std::string_view file, Vec2 point, float scale, int z);
+  Sprite& addStoveWith(std::string_view panFile, Vec2 panPosition);
+  /// Makes putting the stove out the last step. The sizzling ends with the flame.
+  void addStoveOff(const Arrival& arrival);
+
+  /// Bubbles in the middle of a layer of oil, and steam from a point of the food. Both wait for `startSizzling`.
+  void addBubbles(Node& oil, float scale) { addVapour(oil, "fry_oil.plist", oil.centre(), scale, 5); }
+  void addSteam(Node& food, Vec2 point, float scale) { addVapour(food, "smoke1.plist", point, scale, 20); }
+  void startSizzling();
+  void stopSizzling();
 
   /// The box within which the spatula follows the finger.
   Rect spatulaReach() const { return Rect::between(workArea(269, 463), workArea(442, 640)); }
 
   Stove* stove = nullptr;
+  /// Whether touches go off as the stove is lit, until the next step switches them on.
+  bool lightingLocksTouches = false;
+
+ private:
+  void addVapour(Node& layer, std::string_view file, Vec2 point, float scale, int z);
+
+  std::vector<std::reference_wrapper<Particles>> vapours;
 };
 
 }  // namespace whisk

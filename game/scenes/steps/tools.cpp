@@ -19,15 +19,6 @@ Tool::Pictures picturesOf(Pourer::Of what) {
   return {"milk_1.png", "milk_2.png"};
 }
 
-Particles& addSpray(Node& tool, std::string_view file, Vec2 mouth, float rotation, float scale = 1) {
-  auto& spray = tool.add<Particles>(file);
-  spray.position = mouth;
-  spray.rotation = rotation;
-  spray.scale = scale;
-  spray.stop();
-  return spray;
-}
-
 Sprite& addJet(Node& tool, std::string_view file, Vec2 centre) {
   Sprite& jet = addHidden(tool, file, centre);
   jet.rotation = 80;
@@ -135,6 +126,15 @@ void VanillaBottle::drip(Node& puddle) {
     drop.rotation = 90;
     drop.run(sequence(wait(delay), show(), moveTo(1.0f, {-41, 222}), fadeTo(0.2f, 0), call(land)));
   }
+}
+
+Particles& addSpray(Node& parent, std::string_view file, Vec2 point, float rotation, float scale) {
+  auto& spray = parent.add<Particles>(file);
+  spray.position = point;
+  spray.rotation = rotation;
+  spray.scale = scale;
+  spray.stop();
+  return spray;
 }
 
 Sprite& addTapHand(Node& parent, Vec2 position, int z) {

@@ -7,7 +7,7 @@ namespace whisk {
 
 class Tool : public Sprite {
  public:
-  /// A tool without a held or a working picture keeps the one that it has.
+  /// A tool without a working picture works with its held one, and without that it keeps the one that it has.
   struct Pictures {
     std::string closed;
     std::string held;
@@ -33,7 +33,7 @@ class Tool : public Sprite {
 
   void showClosed() { setPicture(pictures.closed); }
   void showHeld() { showIfAny(pictures.held); }
-  void showWorking() { showIfAny(pictures.working); }
+  void showWorking() { showIfAny(pictures.working.empty() ? pictures.held : pictures.working); }
 
  private:
   void showIfAny(const std::string& file);
@@ -114,6 +114,9 @@ class VanillaBottle : public Tool {
   /// Lets five drops fall from the tilted bottle, within 5.6 s; each makes `puddle` more opaque.
   void drip(Node& puddle);
 };
+
+/// A particle system on a tool or on the food, stopped until its moment comes.
+Particles& addSpray(Node& parent, std::string_view file, Vec2 point, float rotation = 0, float scale = 1);
 
 /// A hidden hand that taps for ever: the hint for what is tapped rather than dragged.
 Sprite& addTapHand(Node& parent, Vec2 position, int z = 0);
