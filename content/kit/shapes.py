@@ -53,6 +53,21 @@ def rounded(points):
     return "M" + middle(points[-1], points[0]) + "".join(curves) + "Z"
 
 
+def hull(points):
+    """The smallest convex outline around the points."""
+    def half(ordered):
+        kept = []
+        for x, y in ordered:
+            while len(kept) > 1:
+                (ax, ay), (bx, by) = kept[-2:]
+                if (bx - ax) * (y - ay) > (by - ay) * (x - ax):
+                    break
+                kept.pop()
+            kept.append((x, y))
+        return kept[:-1]
+    return half(sorted(points)) + half(sorted(points, reverse=True))
+
+
 def blob(r, seed, rough=.08, lobes=11):
     """A closed organic outline."""
     rng = random.Random(seed)

@@ -13,6 +13,7 @@ DEEP_PAN_ROOM = 154
 SKY = "#38b6e8"
 ENAMEL = "#22b8b0"
 STEEL = "#b4c2d2"
+NON_STICK = "#66738a"
 CHINA = "#fffdf8"
 
 
@@ -120,17 +121,21 @@ def _pan_inside(r, floor, drop, metal):
             + line(arc((r + floor + drop) / 2, 14, 50), "#fff", 4, .5))
 
 
-def frying_pan(colour=ENAMEL):
-    """A non-stick pan of radius 165, whose wooden handle reaches to (-260, 222) at the lower left."""
+def pan_handle():
+    """It reaches to the right, from the wall of a pan of radius 165 around the origin."""
     wood = "#c9803f"
     grip = "M196 -17C236 -19 274 -26 306 -25a25 25 0 0 1 0 50C274 26 236 19 196 17Z" + disc(8, 307)
     round_wood = linear((0, tone(wood, -.22)), (.7, tone(wood, .25)), (1, wood))
-    handle = (solid("M150 -32Q174 -15 204 -14V14Q174 15 150 32Z", STEEL, sheen, 2.5)
-              + flat(grip, round_wood) + line(grip, tone(wood, -.5), 3)
-              + line("M214 -6Q250 -12 284 -10M226 2Q256 0 288 3", tone(wood, -.3), 1.2, .5)
-              + line("M216 9Q250 12 284 16", "#fff", 4, .5) + solid(box(190, -20, 14, 40, 5), STEEL, sheen, 2.5))
-    return (shadowed(at(0, 0, handle, 140) + flat(disc(165), colour), 2, 5, 2.5, .45)
-            + _pan_inside(153, 128, 3, "#66738a") + rim(165, 153, colour))
+    return (solid("M150 -32Q174 -15 204 -14V14Q174 15 150 32Z", STEEL, sheen, 2.5)
+            + flat(grip, round_wood) + line(grip, tone(wood, -.5), 3)
+            + line("M214 -6Q250 -12 284 -10M226 2Q256 0 288 3", tone(wood, -.3), 1.2, .5)
+            + line("M216 9Q250 12 284 16", "#fff", 4, .5) + solid(box(190, -20, 14, 40, 5), STEEL, sheen, 2.5))
+
+
+def frying_pan(colour=ENAMEL):
+    """A non-stick pan of radius 165, whose wooden handle reaches to (-260, 222) at the lower left."""
+    return (shadowed(at(0, 0, pan_handle(), 140) + flat(disc(165), colour), 2, 5, 2.5, .45)
+            + _pan_inside(153, 128, 3, NON_STICK) + rim(165, 153, colour))
 
 
 def deep_pan(colour=ENAMEL):

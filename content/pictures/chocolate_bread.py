@@ -5,11 +5,12 @@ from functools import partial
 
 from catalog import picture
 from kit import food, pieces
+from kit.bakeware import IN_OVEN, Tin, level, proud, seen, stood
 from kit.dish_button import BUTTON_SIZE, dish_button, on_plate
 from kit.food import mottled, plump, roughened, stirred, swoosh
 from kit.pieces import chocolate_chip, cooked, one, pile, sized, strewn, zucchini_shred
 from kit.shading import blend, inner_edge, shadowed, soft, tone
-from kit.shapes import heap, polygon, slab
+from kit.shapes import heap, hull, polygon, rounded, slab
 from kit.svg import at, blurred, faded, flat, line, linear
 from kit.vessels import baking_tray
 
@@ -85,7 +86,6 @@ for number in range(1, 5):
 TIN_SIZE = (520, 300)
 CUTS = (-159, -95, -31, 35, 96, 163)  # where the knife's blade comes down, from the middle of the tin
 LOAF_WIDTH, LOAF_DEPTH = 456, 232
-OVEN_SCALE = .74
 
 
 def scattered(piece, columns, rows, width, height, seed):
@@ -164,8 +164,33 @@ for number, blade in enumerate(CUTS, 1):
     picture(f"zb4_bread_line{number}.png", *TIN_SIZE, partial(cut, blade))
     picture(f"zb4_bread_indication{number}.png", *TIN_SIZE, partial(guide, blade))
 
-picture("zb3_tray_before_bake.png", 400, 260, lambda: at(0, 0, tin() + poured_batter(), 0, OVEN_SCALE))
-picture("zb3_tray_after_bake.png", 400, 260, lambda: at(0, 0, tin() + loaf_from_above(), 0, OVEN_SCALE))
+
+# In the oven
+
+LOAF_TIN = Tin(336, 164, 70, 24, TIN, 11, 16)
+
+
+@picture("zb3_tray_before_bake.png", *IN_OVEN)
+def before_baking():
+    surface = LOAF_TIN.outline(12, 61)
+    ripples = "".join(at(x, 0, flat(swoosh(62, 115, 130, 9), tone(BATTER, .3), .6)) for x in range(-60, 170, 52))
+    bits = (faded(scattered(fleck, 6, 3, 270, 110, 2), .5)
+            + scattered(proud(sized(cooked(chocolate_chip), .8)), 6, 2, 280, 110, 5))
+    return LOAF_TIN.holding(plump(surface, tone(BATTER, .08), 6) + at(*seen(0, -4, 61), level(ripples + bits)))
+
+
+@picture("zb3_tray_after_bake.png", *IN_OVEN)
+def after_baking():
+    swell = ((11, 68), (5, 78), (5, 88), (12, 100), (24, 110))  # inset and height
+    crown = [(128 * math.cos(a / 10), -68 - 56 * math.sin(a / 10)) for a in range(32)]
+    loaf = rounded(hull(crown + [point for inset, rise in swell for point in LOAF_TIN.ring(inset, rise)]))
+    dome = linear((0, "#a9622f"), (.3, "#b96f36"), (.65, tone(CRUST, .08)), (1, tone(CRUST, -.15)))
+    chips = scattered(sized(chocolate_chip, .8), 6, 2, 270, 84, 4)
+    flecks = faded(scattered(sized(fleck, .8), 6, 2, 270, 70, 7), .6)
+    return (LOAF_TIN.holding() + flat(loaf, dome) + mottled(loaf, "#4f2410", 11, .25, .4, 3)
+            + mottled(loaf, "#d39a62", 1.6, .4, .15, 4) + inner_edge(loaf, "#3f1b0b", 9, .5, -4, -5)
+            + line(loaf, "#3f1b0b", 2.5) + stood(0, 0, 120, at(0, 0, crack(), 0, (.62, .7)))
+            + stood(0, 0, 98, flecks + shadowed(chips, 1, 2, 1.5, .5)))
 
 
 # On the plate

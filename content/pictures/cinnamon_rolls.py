@@ -6,10 +6,11 @@ from functools import partial
 
 from catalog import picture
 from kit import food, pieces
+from kit.bakeware import IN_OVEN, Tin, seen
 from kit.dish_button import BUTTON_SIZE, dish_button, on_plate
 from kit.food import DOUGH, mottled
 from kit.shading import SHADOW, inner_edge, shadowed, soft, solid, tone
-from kit.shapes import box, disc, oval, polar, polygon, polyline, slab, spiral
+from kit.shapes import box, disc, hull, oval, polar, polygon, polyline, slab, spiral
 from kit.svg import at, blurred, clipped, filtered, flat, line, linear, local
 from kit.vessels import baking_tray
 
@@ -21,7 +22,6 @@ GOO, MELTED, ICING, ICING_SHADE, TIN = "#6e2a0a", "#ffd83d", "#fff8e8", "#f0d3a2
 TRAY, ROLL = (460, 300), (140, 140)
 PLACES = [local(*TRAY, x, y) for x, y in ((108, 218), (232, 218), (354, 218), (169, 106), (300, 106))]
 RAW_RADIUS, RISEN_RADIUS, BAKED_RADIUS = 45, 56, 60
-OVEN_SCALE = .85
 
 
 @dataclass(frozen=True)
@@ -100,21 +100,6 @@ class Coil:
             return [(self.x + (x - self.x) * swell, self.y + (y - self.y) * swell + self.height * share)
                     for x, y in self.rim()]
         return polygon(hull([point for i in range(9) for point in level(i / 8)]))
-
-
-def hull(points):
-    """The smallest convex outline around the points."""
-    def half(ordered):
-        kept = []
-        for x, y in ordered:
-            while len(kept) > 1:
-                (ax, ay), (bx, by) = kept[-2:]
-                if (bx - ax) * (y - ay) > (by - ay) * (x - ax):
-                    break
-                kept.pop()
-            kept.append((x, y))
-        return kept[:-1]
-    return half(sorted(points)) + half(sorted(points, reverse=True))
 
 
 def joined(outline, coils):
@@ -248,8 +233,21 @@ def glazed(count):
     return out_of_the_oven() + iced(*BAKED[:count])
 
 
-picture("cr5_before_bake.png", 400, 260, lambda: at(0, 4, tray() + raw(*RISEN) + buttered(*RISEN), 0, OVEN_SCALE))
-picture("cr5_after_bake.png", 400, 260, lambda: at(0, 4, tray() + out_of_the_oven(), 0, OVEN_SCALE))
+def in_oven(paint, r, rise, height):
+    """The tray with its far and its near row of rolls, each painted by `paint`."""
+    def row(y, *places):
+        nearness, _ = seen(1, y)
+        return paint(*(Coil(r * nearness, seed, *seen(x, y, height), .6, rise, height) for seed, x in places))
+    rolls = row(-46, (1, -100), (2, 0), (3, 100)) + row(44, (4, -54), (5, 54))
+    return Tin(342, 226, 20, 28, TIN, 9, 6).holding(shadowed(rolls, 2, 3, 3, .5))
+
+
+def proved(*coils):
+    return food.plump(joined(Coil.side, coils), DOUGH, 6, RAW_SHADE, 1.8) + raw(*coils) + buttered(*coils)
+
+
+picture("cr5_before_bake.png", *IN_OVEN, partial(in_oven, proved, 44, 0, 17))
+picture("cr5_after_bake.png", *IN_OVEN, partial(in_oven, baked, 51, 9, 26))
 picture("cr7_cinnamon_roll_bake.png", *TRAY, out_of_the_oven)
 for number in range(1, 6):
     picture(f"cr7_cinnamon_roll_glaze{number}.png", *TRAY, partial(glazed, number))

@@ -5,6 +5,7 @@ from functools import partial
 
 from catalog import picture
 from kit import food, pieces, vessels
+from kit.bakeware import IN_OVEN, Tin, level
 from kit.dish_button import BUTTON_SIZE, dish_button, on_plate
 from kit.food import mottled, roughened, stirred, swoosh
 from kit.pieces import herb, mixed, one, onion, pile, sized, strewn
@@ -187,13 +188,24 @@ picture("po2_cheddar_cheese.png", *IN_PAN, grated_cheddar)
 
 # The oven
 
-def in_pan(frittata):
-    """The handle is turned aside so that the pan can be as big as the oven allows."""
-    return at(60, -3, at(0, 0, vessels.frying_pan(), 26) + frittata, 0, .72)
+PAN = Tin(272, 272, 46, 136, vessels.ENAMEL, 9, 22)
 
 
-picture("po3_before_bake.png", 400, 260, lambda: in_pan(set_egg(.4) + grated_cheddar()))
-picture("po3_after_bake.png", 400, 260, lambda: in_pan(at(0, 0, baked_top(), 0, 1.04)))
+def in_pan(contents, above_rim=""):
+    handle = at(-16, 22, vessels.pan_handle(), 190, (.66, .62))
+    return at(36, 0, handle + PAN.holding(contents, vessels.NON_STICK) + above_rim)
+
+
+@picture("po3_before_bake.png", *IN_OVEN)
+def before_baking():
+    return in_pan(PAN.in_middle(at(0, 0, level(set_egg(.4) + grated_cheddar()), 0, .83), 33))
+
+
+@picture("po3_after_bake.png", *IN_OVEN)
+def after_baking():
+    """It has puffed up above the rim."""
+    side = PAN.around((9, 46), (6, 55), (11, 66))
+    return in_pan("", food.baked(side, "#f7bd45", 4) + PAN.in_middle(at(0, 0, baked_top(), 0, (.85, .46)), 70))
 
 
 # On the plate

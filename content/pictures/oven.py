@@ -23,12 +23,12 @@ def bar(width):
 
 
 def cavity():
-    back = box(-156, -104, 252, 130, 10)
-    floor = polygon([(-156, 26), (96, 26), (160, 134), (-220, 134)])
-    runners = "".join(f"M-204 {y * 1.6}L-158 {y - 12}M144 {y * 1.6}L98 {y - 12}" for y in (-36, -4, 28))
-    rack = "".join(f"M{-30 + i * 20} 22L{-30 + i * 28} 108" for i in range(-6, 7)) + "M-150 22H90M-198 108H138"
-    fan = line(disc(38), tone(LINING, -.25), 3) + around(flat(oval(0, 0, 6, 12), tone(LINING, -.28)), 8, 20)
-    return (clipped(MOUTH, flat(MOUTH, tone(LINING, -.28)) + flat(back, dome(LINING)) + at(-30, -28, fan)
+    back = box(-156, -104, 252, 108, 10)
+    floor = polygon([(-156, 4), (96, 4), (160, 134), (-220, 134)])
+    runners = "".join(f"M-204 {y * 1.6}L-158 {y - 12}M144 {y * 1.6}L98 {y - 12}" for y in (-44, -18, 8))
+    rack = "".join(f"M{-30 + i * 20} 2L{-30 + i * 28} 108" for i in range(-6, 7)) + "M-150 2H90M-198 108H138"
+    fan = line(disc(28), tone(LINING, -.25), 3) + around(flat(oval(0, 0, 4.5, 9), tone(LINING, -.28)), 8, 15)
+    return (clipped(MOUTH, flat(MOUTH, tone(LINING, -.28)) + flat(back, dome(LINING)) + at(-30, -36, fan)
                     + flat(floor, linear((0, tone(LINING, -.2)), (1, tone(LINING, .12))))
                     + line(runners, tone(LINING, .15), 4) + line(HEATER, tone(LINING, -.45), 6)
                     + at(1, 5, line(rack, tone(LINING, -.5), 4, .5)) + line(rack, tone(STEEL, .3), 3.5))

@@ -4,6 +4,7 @@ from functools import partial
 
 from catalog import picture
 from kit import food, pieces
+from kit.bakeware import IN_OVEN, Tin, level, stood
 from kit.dish_button import BUTTON_SIZE, dish_button, on_plate
 from kit.food import mottled, plump, stirred, swoosh
 from kit.pieces import blueberry, butter, chocolate_chip, cooked, one, pile, sized
@@ -69,7 +70,6 @@ for number in range(1, 5):
 
 MOULD_SIZE = (512, 384)
 CUPS = [local(*MOULD_SIZE, x, y) for y in (277, 107) for x in (97, 257, 415)]
-OVEN_SCALE = .66
 
 
 def cup():
@@ -119,23 +119,32 @@ def spoonful():
     return at(*local(272, 200, 55, 50), at(0, 0, portion(34), 0, (1.14, .9)), -32)
 
 
-def in_every_cup(cake, berries, chips):
-    filled = "".join(at(x, y, cake(i) + (berries if y < 0 else chips)) for i, (x, y) in enumerate(CUPS))
-    return at(0, -2, mould() + filled, 0, OVEN_SCALE)
+# In the oven
+
+def in_every_cup(cake, berry, rise):
+    """The mould with `cake(seed)` in each cup, and the toppings `rise` above its top."""
+    tin = Tin(340, 232, 32, 32, MOULD)
+
+    def filled(seed, piece, y):
+        topping = shadowed(placed(piece, 1.05, ((0, -12), (-24, 2), (22, 5))), 1, 3, 2, .5)
+        return "".join(stood(x, y, tin.height, level(cup()) + cake(seed + i) + at(0, -rise, topping), .68)
+                       for i, x in enumerate((-108, 0, 108)))
+    return tin.closed() + filled(1, berry, -56) + filled(4, chocolate_chip, 54)
 
 
-@picture("mm4_before_bake.png", 400, 260)
+@picture("mm4_before_bake.png", *IN_OVEN)
 def before_baking():
-    return in_every_cup(lambda _: portion(58), three_berries(), three_chips())
+    return in_every_cup(lambda _: level(clipped(disc(65), at(0, 12, portion(61)))), blueberry, 2)
 
 
-@picture("mm4_after_bake.png", 400, 260)
+@picture("mm4_after_bake.png", *IN_OVEN)
 def after_baking():
     def risen(seed):
-        d = blob(75, seed, .035, 12)
-        return (at(3, 6, flat(d, tone(MOULD, -.55), .4))
-                + food.baked(d, GOLDEN, 14, seed=seed) + flat(swoosh(56, 195, 60, 6), "#fff", .55))
-    return in_every_cup(risen, at(0, 0, three_berries(cooked(blueberry)), 0, 1.1), three_chips())
+        side = "M-66 2C-72 -8 -74 -18 -70 -28H70C74 -18 72 -8 66 2C60 44 -60 44 -66 2Z"
+        top = "M-72 -24C-70 -80 70 -80 72 -24C70 20 -70 20 -72 -24Z"
+        return (plump(side, FLUFF, 7, "#e8a640") + food.baked(top, GOLDEN, 9, "#fbc55e", seed)
+                + line("M-56 -32Q-50 -48 -30 -54", "#fff", 5, .6))
+    return in_every_cup(risen, cooked(blueberry), 34)
 
 
 # On the plate

@@ -5,6 +5,7 @@ from functools import partial
 
 from catalog import picture
 from kit import food, pieces
+from kit.bakeware import IN_OVEN, Tin, level, proud, seen, stood
 from kit.dish_button import BUTTON_SIZE, dish_button, on_plate
 from kit.food import DOUGH, mottled, roughened, stirred, swoosh
 from kit.pieces import aubergine, cooked, mushroom, one, onion, pile, potato, sized, strewn, tomato, zucchini
@@ -19,7 +20,6 @@ SAUCE, MOZZARELLA, MELTED, SLATE = "#ee421e", "#fff3c8", "#ffdc6e", "#8496b8"
 IN_BOWL = (340, 340)
 IN_SMALL_BOWL = (180, 180)
 IN_PAN = (316, 316)
-IN_OVEN = (400, 260)
 
 
 # Mixing the dough
@@ -193,8 +193,8 @@ def roasting_tray():
 
 
 @picture("pp4_tray_vegetables.png", *TRAY)
-def tray_of_vegetables(kinds=VEGETABLES, shadow="#2a2f4a"):
-    return shadowed(over_tray(medley(1.3, kinds), 11, 6, 3), 1, 2.5, 2, .5, shadow)
+def tray_of_vegetables():
+    return shadowed(over_tray(medley(1.3), 11, 6, 3), 1, 2.5, 2, .5, "#2a2f4a")
 
 
 @picture("pp4_tray_oil.png", *TRAY)
@@ -221,21 +221,34 @@ picture("pp4_tray_salt.png", *TRAY, lambda: along_tray(coarse_salt))
 picture("pp4_tray_pepper.png", *TRAY, lambda: along_tray(cracked_pepper))
 
 
-def in_oven(tray):
-    return at(0, -1, tray, 0, .68)
+ROASTING_TIN = Tin(342, 226, 26, 28, SLATE, 10, 6)
+
+
+def heaped_in_tin(kinds, shadow):
+    """Row upon row of vegetables, from the far side to the near one."""
+    rng, piece = random.Random(3), medley(.98, kinds)
+
+    def row(number):
+        return "".join(stood(29 * (column + number % 2 / 2) - 136 + rng.uniform(-4, 4), 33 * number - 82,
+                             rng.uniform(14, 26), at(0, 0, piece(rng), 0, (1, .85))) for column in range(10))
+    return "".join(shadowed(row(first) + row(first + 1), 1, 3, 2, .6, shadow) for first in (0, 2, 4))
+
+
+def over_vegetables(svg):
+    return at(*seen(0, 0, 24), level(svg), 0, .68)
 
 
 @picture("pp5_before_bake.png", *IN_OVEN)
 def before_roasting():
-    return in_oven(roasting_tray() + tray_of_vegetables() + oil_drizzle() + along_tray(coarse_salt)
-                   + along_tray(cracked_pepper))
+    return ROASTING_TIN.holding(heaped_in_tin(VEGETABLES, "#2a2f4a")
+                                + over_vegetables(along_tray(coarse_salt) + along_tray(cracked_pepper)))
 
 
 @picture("pp5_after_bake.png", *IN_OVEN)
 def after_roasting():
-    spread = slab(440, 266, 50)
-    juices = roughened(flat(spread, "#ffc63c", .92) + mottled(spread, "#e8861a", 20, .6, .4), 12, 40)
-    return in_oven(roasting_tray() + juices + tray_of_vegetables(ROASTED, TOAST) + along_tray(cracked_pepper))
+    spread = ROASTING_TIN.outline(14, 10)
+    juices = flat(spread, "#ffc63c") + mottled(spread, "#e8861a", (20, 10), .6, .4)
+    return ROASTING_TIN.holding(juices + heaped_in_tin(ROASTED, TOAST) + over_vegetables(along_tray(cracked_pepper)))
 
 
 # The sauce
@@ -328,15 +341,25 @@ def baked_base(outlined=True):
     return bread("#f5b750", 60, outlined) + spread_sauce() + melted_cheese()
 
 
+PIZZA_PAN = Tin(320, 290, 13, 145, SLATE, 7, 5)
+
+
+def on_pizza_pan(top, crust, thickness, cheese=""):
+    """The pizza, drawn from above as `top`, with its vegetables standing out of it."""
+    side = PIZZA_PAN.around((16, 9), (12, 9 + thickness / 2), (17, 9 + thickness))
+    vegetables = shadowed(heap(proud(medley(.95, ROASTED), .72), 19, 98, 7, 3), 0, 4, 1.6, .6)
+    return (PIZZA_PAN.holding() + shadowed(food.baked(side, crust, 3), 1, 2, 1.5, .5)
+            + PIZZA_PAN.in_middle(at(0, 0, level(top + vegetables + cheese), 0, (1.04, .96)), 9 + thickness))
+
+
 @picture("pp8_before_bake.png", *IN_OVEN)
 def before_baking():
-    pizza = shadowed(bread(), 2, 4, 3) + spread_sauce() + toppings() + grated_cheese()
-    return in_oven(roasting_tray() + at(0, 0, pizza, 0, 1.1))
+    return on_pizza_pan(bread() + spread_sauce(), PITA, 8, strewn(proud(mozzarella(.8), .7), 70, 102, 4))
 
 
 @picture("pp8_after_bake.png", *IN_OVEN)
 def after_baking():
-    return in_oven(roasting_tray() + at(0, 0, shadowed(baked_base(), 2, 4, 3) + toppings(), 0, 1.1))
+    return on_pizza_pan(baked_base(outlined=False), food.CRUST, 17)
 
 
 # On the plate. The pizza is drawn from above, in the bread's own measures, and then tipped away.
