@@ -1,6 +1,6 @@
-// The frame of the chain scenes and the gestures that they share, as the pita pizza uses them.
+// The frame of the chain scenes and the gestures that they share.
 #include "game/scenes/steps/stove_scene.h"
-#include "tests/game/scenes/pita_pizza_rig.h"
+#include "tests/game/scenes/chain_rig.h"
 
 namespace whisk::test {
 namespace {
@@ -13,12 +13,12 @@ constexpr auto kStars = "particle.mp3";
 
 bool near(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y) < 0.5f; }
 
-PizzaRig::Moment grown(double time, const Node& layer) {
+ChainRig::Moment grown(double time, const Node& layer) {
   return {time, "layer grown", [&layer] { return layer.scale.x >= 1; }};
 }
 
 TEST(ChainScene, OpensWithTwoToolsOfWhichOnlyTheFirstCanBePicked) {
-  PizzaRig rig(PitaPizzaScree1);
+  ChainRig rig(PitaPizzaScree1);
   const Sprite& flour = rig.sprite("flour.png");
   const Sprite& oil = rig.sprite("oil1.png");
   rig.expectTimeline({rig.nextStep(1.0), rig.heard(2.5, "c_add flour.mp3"), rig.seen(2.5, kHand), rig.touchesOn(2.5)});
@@ -30,7 +30,7 @@ TEST(ChainScene, OpensWithTwoToolsOfWhichOnlyTheFirstCanBePicked) {
 }
 
 TEST(ChainScene, AToolLetGoEarlyJumpsHomeAndIsOfferedAgain) {
-  PizzaRig rig(PitaPizzaScree1);
+  ChainRig rig(PitaPizzaScree1);
   rig.player.playToStep(1);
   const Tool& flour = rig.tool();
   rig.touchDown(flour.position);
@@ -49,7 +49,7 @@ TEST(ChainScene, AToolLetGoEarlyJumpsHomeAndIsOfferedAgain) {
 
 TEST(ChainScene, OnlyTheFullFormWatchesForAClosingPopup) {
   for (const auto& [screen, watches] : {std::pair{PitaPizzaScree1, true}, {PitaPizzaScree2, false}}) {
-    PizzaRig rig(screen);
+    ChainRig rig(screen);
     RingIndex = PopupClosed;
     rig.step();
     EXPECT_EQ(rig.scene().touchesOn, watches);
@@ -58,7 +58,7 @@ TEST(ChainScene, OnlyTheFullFormWatchesForAClosingPopup) {
 }
 
 TEST(ChainScene, TouchesBeforeTheFirstStepAndAfterTheLastFindNoTool) {
-  PizzaRig rig(PitaPizzaScree4);
+  ChainRig rig(PitaPizzaScree4);
   const auto touchEverywhere = [&] {
     for (const Vec2 point : {Vec2{722, 562}, {722, 302}, {324, 380}}) {
       rig.scene().TouchStatus(true);
@@ -74,7 +74,7 @@ TEST(ChainScene, TouchesBeforeTheFirstStepAndAfterTheLastFindNoTool) {
 }
 
 TEST(ChainScene, AToolPickedWhileItSlidesInEndsAtItsRestPoint) {
-  PizzaRig rig(PitaPizzaScree3);
+  ChainRig rig(PitaPizzaScree3);
   rig.tap(rig.sprite("stove_button.png"));
   const Sprite& oil = rig.sprite("oil1.png");
   ASSERT_TRUE(rig.runUntil([&] { return oil.position.x < 1000; }));
@@ -87,7 +87,7 @@ TEST(ChainScene, AToolPickedWhileItSlidesInEndsAtItsRestPoint) {
 }
 
 TEST(ChainScene, ALateSwitchOnCannotStartARunningChainAgain) {
-  PizzaRig rig(PitaPizzaScree6);
+  ChainRig rig(PitaPizzaScree6);
   rig.player.playToStep(5);
   rig.dropTool();
   ASSERT_TRUE(rig.runUntil([&] { return rig.scene().currentStep == 6; }));
@@ -112,8 +112,32 @@ TEST(ChainScene, ALateSwitchOnCannotStartARunningChainAgain) {
   EXPECT_TRUE(near(rig.tool().position, {397, 477}));
 }
 
+TEST(Chain, SomeContainersOpenAsTheyAreTakenAndOthersOnlyToPour) {
+  struct Case {
+    Screen screen;
+    int step;
+    const char* carried;
+    const char* pouring;
+  };
+  for (const Case& c :
+       {Case{PitaPizzaScree1, 2, "oil2.png", "oil3.png"}, Case{PitaPizzaScree3, 2, "oil1.png", "oil3.png"},
+        Case{SourcreamdonutScreen1, 7, "baking_powder.png", "baking_powder1.png"},
+        Case{SourcreamdonutScreen4, 3, "water1.png", "water3.png"},
+        Case{PastaScreen1, 3, "bottle_1.png", "bottle_1.png"},
+        Case{PotatoAndOnionScreen2, 5, "bottle_2.png", "bottle_2.png"}}) {
+    ChainRig rig(c.screen);
+    rig.player.playToStep(c.step);
+    const Tool& tool = rig.tool();
+    rig.touchDown(tool.position);
+    EXPECT_EQ(tool.picture(), c.carried);
+    rig.touchMove(rig.scene().gesture()->target().centre());
+    ASSERT_TRUE(rig.runUntil([&] { return !rig.loops.empty(); }));
+    EXPECT_EQ(tool.picture(), c.pouring);
+  }
+}
+
 TEST(Chain, Bag) {
-  PizzaRig rig(PitaPizzaScree1);
+  ChainRig rig(PitaPizzaScree1);
   rig.player.playToStep(1);
   const Tool& bag = rig.tool();
   rig.dropTool();
@@ -133,7 +157,7 @@ TEST(Chain, Bag) {
 }
 
 TEST(Chain, Pour) {
-  PizzaRig rig(PitaPizzaScree1);
+  ChainRig rig(PitaPizzaScree1);
   rig.player.playToStep(2);
   const Tool& bottle = rig.tool();
   rig.dropTool();
@@ -149,7 +173,7 @@ TEST(Chain, Pour) {
 }
 
 TEST(Chain, BowlEndsWithAWhooshThatNothingCutsOff) {
-  PizzaRig rig(PitaPizzaScree6);
+  ChainRig rig(PitaPizzaScree6);
   rig.player.playToStep(3);
   const Tool& bowl = rig.tool();
   rig.dropTool();
@@ -174,7 +198,7 @@ TEST(Chain, BowlEndsWithAWhooshThatNothingCutsOff) {
 }
 
 TEST(Chain, Shaker) {
-  PizzaRig rig(PitaPizzaScree4);
+  ChainRig rig(PitaPizzaScree4);
   rig.player.playToStep(3);
   rig.dropTool();
   rig.expectTimeline({rig.heard(0.5, "add_powder.mp3"),
@@ -216,7 +240,7 @@ TEST(Stir, ChangesItsPictureOnExactCountsAndKeepsCountingAfterALift) {
   };
   constexpr Vec2 kOverFood{400, 520};
   for (const Case& stir : cases) {
-    PizzaRig rig(stir.screen);
+    ChainRig rig(stir.screen);
     rig.player.playToStep(stir.step);
     const Sprite& mixture = rig.sprite(stir.mixture);
     EXPECT_FALSE(rig.shows(kHand));
@@ -245,7 +269,7 @@ TEST(Stir, ChangesItsPictureOnExactCountsAndKeepsCountingAfterALift) {
 }
 
 TEST(Stir, OutsideItsBoxTheToolStaysButStillStirs) {
-  PizzaRig rig(PitaPizzaScree1);
+  ChainRig rig(PitaPizzaScree1);
   rig.player.playToStep(4);
   const Vec2 spot = rig.tool().position;
   rig.touchDown(spot);
@@ -258,7 +282,7 @@ constexpr Size kLandscapes[] = {{1280, 1024}, {1024, 768}, {800, 480}, {1920, 10
 
 TEST(Stir, EveryMoveRoundThePanCountsOnEveryLandscapeScreen) {
   for (const Size screen : kLandscapes) {
-    PizzaRig rig(PitaPizzaScree6, screen);
+    ChainRig rig(PitaPizzaScree6, screen);
     rig.player.playToStep(7);
     rig.touchDown(rig.tool().position);
     const Vec2 middle = rig.scene().gesture()->target().centre();
@@ -284,7 +308,7 @@ TEST(ChainScene, TheHandAndTheTargetStayWithTheFoodOnEveryLandscapeScreen) {
         Case{SourcreamdonutScreen4, 2, "bowl.png", -9, 25}}) {
     for (const Size screen : kLandscapes) {
       SCOPED_TRACE(testing::Message() << c.vessel << " at " << screen.width << 'x' << screen.height);
-      PizzaRig rig(c.screen, screen);
+      ChainRig rig(c.screen, screen);
       rig.player.playToStep(c.step);
       const Vec2 vessel = rig.sprite(c.vessel).position;
       rig.touchDown(rig.tool().position);
@@ -297,7 +321,7 @@ TEST(ChainScene, TheHandAndTheTargetStayWithTheFoodOnEveryLandscapeScreen) {
 }
 
 TEST(StoveKnob, LightsTheStoveThenWaitsUntilTheCookingIsDone) {
-  PizzaRig rig(PitaPizzaScree6);
+  ChainRig rig(PitaPizzaScree6);
   const Stove& stove = *rig.find<Stove>();
   rig.expectTimeline({{1.0, "hand", [&] { return rig.showsTapHand(); }}});
   rig.tap(stove.knob);

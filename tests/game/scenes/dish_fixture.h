@@ -35,16 +35,21 @@ class DishFixture : public testing::Test {
   double stepBegins(int step) {
     return when([&] { return player.scene().currentStep == step; });
   }
+  double sceneEnds() {
+    return when([&] { return rig.sprite("BT_Level_Next.png").shown(); });
+  }
 
   /// Wiggles a finger that is down.
   void wiggle(Vec2 point, double seconds) {
     for (int frame = 0; frame < seconds * 60; ++frame) rig.touchMove(point + Vec2{frame % 2 * 9.f, 0});
   }
 
+  /// A closing popup switches touches on, whatever the scene is doing.
   void openAndClosePopup() {
     rig.pressKey();
     rig.tap(rig.sprite("BT_close.png"));
     rig.advance(0.3);
+    ASSERT_TRUE(player.scene().touchesOn);
   }
 
   const Dish dish;

@@ -1,37 +1,21 @@
-#include <gmock/gmock.h>
-
 #include "game/scenes/steps/stove_scene.h"
-#include "tests/autoplay/player.h"
+#include "tests/game/scenes/dish_fixture.h"
 
 // The pasta and the frittata, which share their frying pan. Lighting the stove is step 1 of a stove scene.
 namespace whisk::test {
 namespace {
 
-using testing::DoubleNear;
-using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// Each hand-over from one action to another may cost a frame.
-constexpr double kSlack = 0.07;
-
-class Frying : public testing::Test {
+class Frying : public DishFixture {
  protected:
-  void reach(Screen screen, int step) {
-    rig.open(screen);
-    player.playToStep(step);
-    rig.events.clear();
-  }
+  Frying() : DishFixture(Dish::Pasta) {}
 
   /// When the condition came to hold, counted from `start`.
-  double timeOf(const std::function<bool()>& condition) {
-    EXPECT_TRUE(rig.runUntil(condition));
-    return rig.now - start;
-  }
+  double timeOf(const std::function<bool()>& condition) { return when(condition) - start; }
   void advanceTo(double seconds) { rig.advance(start + seconds - rig.now); }
-  auto at(double seconds) const { return ElementsAre(DoubleNear(start + seconds, kSlack)); }
 
   Node& handle() const { return player.scene().gesture()->handles().front(); }
-  bool done() const { return rig.sprite("BT_Level_Next.png").shown(); }
 
   int emitters() const {
     int count = 0;
@@ -47,16 +31,6 @@ class Frying : public testing::Test {
     for (; moves > 0; --moves) rig.touchMove(board(350 + ++wiggles % 2 * 9, 520));
   }
 
-  /// A closing popup switches touches on, whatever the scene is doing.
-  void openAndClosePopup() {
-    rig.pressKey();
-    rig.tap(rig.sprite("BT_close.png"));
-    rig.advance(0.3);
-    ASSERT_TRUE(player.scene().touchesOn);
-  }
-
-  GameRig rig;
-  Player player{rig};
   double start = 0;
   int wiggles = 0;
 };
@@ -120,7 +94,7 @@ TEST_F(Frying, EachStirChangesItsPictureAndEndsOnItsExactMove) {
     rig.touchUp({});
     EXPECT_EQ(mixture.opacity, 255);
     EXPECT_EQ(mixture.rotation, c.endRotation);
-    EXPECT_NEAR(timeOf([&] { return player.scene().currentStep == c.step + 1; }), 2.5, kSlack);
+    EXPECT_NEAR(stepBegins(c.step + 1) - start, 2.5, kSlack);
     EXPECT_NEAR(timeOf([&] { return player.scene().touchesOn; }), 3.0, kSlack);
   }
 }
@@ -164,16 +138,16 @@ TEST_F(Frying, TheFoodCooksUnderTheLidWhileTheClockRuns) {
     EXPECT_FALSE(player.scene().touchesOn);
     EXPECT_NEAR(timeOf([&] { return !dim.visible && player.scene().touchesOn; }), 10.0, kSlack);
     EXPECT_EQ(rig.sprite(c.raw).opacity, c.rawOpacity);
-    EXPECT_THAT(rig.times("sound", "particle.mp3"), at(0));
-    EXPECT_THAT(rig.times("loop", "clock_run.mp3"), at(3.1));
-    EXPECT_THAT(rig.times("sound", "clock_time_out.mp3"), at(6.8));
+    EXPECT_THAT(heard("sound", "particle.mp3", start), at({0}));
+    EXPECT_THAT(heard("loop", "clock_run.mp3", start), at({3.1}));
+    EXPECT_THAT(heard("sound", "clock_time_out.mp3", start), at({6.8}));
     EXPECT_THAT(rig.loops, IsEmpty());
 
     rig.tap(board(800, 400));
     EXPECT_TRUE(player.scene().touchesOn);
     rig.tap(lid);
     start = rig.now;
-    EXPECT_NEAR(timeOf([&] { return player.scene().currentStep == c.step + 2; }), 1.0, kSlack);
+    EXPECT_NEAR(stepBegins(c.step + 2) - start, 1.0, kSlack);
     EXPECT_GT(lid.bounds().x, 1024);
     player.playScene();
     EXPECT_EQ(rig.find<Stove>()->flame.opacity, 0);
@@ -199,7 +173,7 @@ TEST_F(Frying, ALidTakenAsItSlidesInGoesHomeAndThenCooksOnlyOnce) {
   EXPECT_FALSE(player.scene().isDragging);
   rig.touchUp(lid.position);
   advanceTo(15);
-  EXPECT_THAT(rig.times("loop", "clock_run.mp3"), at(3.1));
+  EXPECT_THAT(heard("loop", "clock_run.mp3", start), at({3.1}));
   EXPECT_EQ(player.scene().currentStep, 12);
 }
 
@@ -229,10 +203,10 @@ TEST_F(Frying, TheWaterDrainsFromTheSifterAndTheSceneEnds) {
   const Node& over = *pasta.children().back();
   start = player.perform();
   EXPECT_NEAR(timeOf([&] { return pasta.scale.x > 0; }), 2.5, kSlack);
-  EXPECT_THAT(rig.times("sound", "whoo_came.mp3"), at(2.5));
+  EXPECT_THAT(heard("sound", "whoo_came.mp3", start), at({2.5}));
   EXPECT_NEAR(timeOf([&] { return over.opacity == 0; }), 5.7, kSlack);
   EXPECT_NEAR(timeOf([&] { return under.opacity == 0; }), 6.7, kSlack);
-  EXPECT_NEAR(timeOf([&] { return done(); }), 7.2, kSlack);
+  EXPECT_NEAR(sceneEnds() - start, 7.2, kSlack);
   EXPECT_EQ(pasta.opacity, 255);
 }
 
@@ -265,7 +239,7 @@ TEST_F(Frying, TheTopmostEggIsTakenAndTheYolksShowInTheOrderOfCracking) {
       EXPECT_EQ(rig.sprite(numbered("po1_egg%d.png", yolk)).opacity, yolk <= cracked ? 255 : 0);
     }
   }
-  EXPECT_NEAR(timeOf([&] { return player.scene().currentStep == 2; }), 3.3, kSlack);
+  EXPECT_NEAR(stepBegins(2) - start, 3.3, kSlack);
 }
 
 }  // namespace

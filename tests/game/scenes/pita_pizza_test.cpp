@@ -1,4 +1,4 @@
-#include "tests/game/scenes/pita_pizza_rig.h"
+#include "tests/game/scenes/chain_rig.h"
 
 namespace whisk::test {
 namespace {
@@ -7,7 +7,7 @@ using enum Screen;
 
 constexpr Vec2 kOffTarget{900, 200};
 
-void letGo(PizzaRig& rig) {
+void letGo(ChainRig& rig) {
   rig.touchMove(kOffTarget);
   rig.touchUp(kOffTarget);
   rig.advance(1);
@@ -23,7 +23,7 @@ std::vector<Particles*> emitters(std::string_view file) {
 }
 
 TEST(PitaPizza, APortionThatIsLetGoReturnsToTheBowl) {
-  PizzaRig rig(PitaPizzaScree2);
+  ChainRig rig(PitaPizzaScree2);
   const Sprite& content = rig.sprite("pp2_bowl_dough1.png");
   const auto left = [&] { return content.visible ? content.picture() : "nothing"; };
   for (const auto& [step, before, without] :
@@ -39,7 +39,7 @@ TEST(PitaPizza, APortionThatIsLetGoReturnsToTheBowl) {
 }
 
 TEST(PitaPizza, ABallTakesThreeTapsAndIgnoresAnyMore) {
-  PizzaRig rig(PitaPizzaScree2);
+  ChainRig rig(PitaPizzaScree2);
   for (const int step : {2, 4}) {
     rig.player.playToStep(step);
     const Tool& dough = rig.tool();
@@ -58,12 +58,12 @@ TEST(PitaPizza, ABallTakesThreeTapsAndIgnoresAnyMore) {
 }
 
 TEST(PitaPizza, TheStoveKeepsToTheStretchedTableOnAWideScreen) {
-  PizzaRig rig(PitaPizzaScree3, {2048, 768});
+  ChainRig rig(PitaPizzaScree3, {2048, 768});
   EXPECT_FLOAT_EQ(rig.sprite("stove.png").position.x, 289 + 324);
 }
 
 TEST(PitaPizza, TheBreadLeavesItsBowlBakesAndFlips) {
-  PizzaRig rig(PitaPizzaScree3);
+  ChainRig rig(PitaPizzaScree3);
   rig.player.playToStep(3);
   const auto& bowl = dynamic_cast<IngredientBowl&>(rig.tool());
   const Sprite& bakedSide = rig.sprite("pp3_dough_after_bake.png");
@@ -87,7 +87,7 @@ TEST(PitaPizza, TheBreadLeavesItsBowlBakesAndFlips) {
 }
 
 TEST(PitaPizza, SevenVegetablesRainOnTheTray) {
-  PizzaRig rig(PitaPizzaScree4);
+  ChainRig rig(PitaPizzaScree4);
   rig.player.playToStep(1);
   rig.dropTool();
   rig.expectTimeline({{1.5, "rain", [] { return emitters("butterParticle.plist").size() == 7; }},
@@ -99,7 +99,7 @@ TEST(PitaPizza, SevenVegetablesRainOnTheTray) {
 }
 
 TEST(PitaPizza, SteamStillRisesAfterTheStirAndEndsWithTheFlame) {
-  PizzaRig rig(PitaPizzaScree6);
+  ChainRig rig(PitaPizzaScree6);
   rig.player.playToStep(8);
   const auto steam = emitters("smoke1.plist");
   ASSERT_EQ(steam.size(), 1u);
@@ -110,7 +110,7 @@ TEST(PitaPizza, SteamStillRisesAfterTheStirAndEndsWithTheFlame) {
 }
 
 TEST(PitaPizza, SauceTakes125MovesOfTheSpoonsTipInAnyNumberOfStrokes) {
-  PizzaRig rig(PitaPizzaScree7);
+  ChainRig rig(PitaPizzaScree7);
   rig.player.playToStep(1);
   const Sprite& sauce = rig.sprite("pp7_pizza_sauce.png");
   constexpr Vec2 kTipOnBread{390, 500};
@@ -132,7 +132,7 @@ TEST(PitaPizza, SauceTakes125MovesOfTheSpoonsTipInAnyNumberOfStrokes) {
 }
 
 TEST(PitaPizza, TheSpoonLiesInTheSauceOnAWideScreen) {
-  PizzaRig rig(PitaPizzaScree7, {2520, 1080});
+  ChainRig rig(PitaPizzaScree7, {2520, 1080});
   rig.player.playToStep(1);
   EXPECT_NEAR(rig.tool().toScreen()(Vec2{55, 50}).x, middleOf(rig.sprite("pp7_bowl_sauce.png")).x, 10);
 }

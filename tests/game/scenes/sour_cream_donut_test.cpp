@@ -1,45 +1,14 @@
-#include <gmock/gmock.h>
-
-#include "tests/autoplay/player.h"
+#include "tests/game/scenes/dish_fixture.h"
 
 namespace whisk::test {
 namespace {
 
-using testing::DoubleNear;
 using testing::IsEmpty;
-using testing::Pointwise;
 using testing::SizeIs;
 
-/// Each hand-over from one action to another may cost a frame.
-constexpr double kSlack = 0.06;
-
-auto areAbout(std::vector<double> times) { return Pointwise(DoubleNear(kSlack), std::move(times)); }
-
-class Donuts : public testing::Test {
+class Donuts : public DishFixture {
  protected:
-  void reach(Screen screen, int step) {
-    rig.open(screen, Dish::SourCreamDonuts);
-    player.playToStep(step);
-    rig.events.clear();
-  }
-
-  /// When a sound was heard, counted from `start`.
-  std::vector<double> heard(std::string_view file, double start = 0, std::string_view kind = "sound") const {
-    auto times = rig.times(kind, file);
-    for (double& time : times) time -= start;
-    return times;
-  }
-
-  double when(const std::function<bool()>& condition) {
-    EXPECT_TRUE(rig.runUntil(condition));
-    return rig.now;
-  }
-  double stepBegins(int step) {
-    return when([&] { return player.scene().currentStep == step; });
-  }
-  double sceneEnds() {
-    return when([&] { return rig.sprite("BT_Level_Next.png").shown(); });
-  }
+  Donuts() : DishFixture(Dish::SourCreamDonuts) {}
 
   /// Drags a thing straight to a point and lets go. Returns the time of the move.
   double carry(const Node& thing, Vec2 to) {
@@ -60,9 +29,6 @@ class Donuts : public testing::Test {
   }
 
   int countShown(std::string_view picture) const { return std::ranges::count_if(rig.sprites(picture), &Node::shown); }
-
-  GameRig rig;
-  Player player{rig};
 };
 
 TEST_F(Donuts, EggsCrackOneAfterTheOtherInAnyOrder) {
@@ -74,7 +40,7 @@ TEST_F(Donuts, EggsCrackOneAfterTheOtherInAnyOrder) {
   EXPECT_TRUE(eggs[0]->visible && !eggs[1]->visible);
   EXPECT_FALSE(canPick(*eggs[0])) << "while the first one cracks";
   EXPECT_NEAR(when([&] { return carried.picture() == "egg3.png"; }) - drop, 2.8, kSlack);
-  EXPECT_THAT(heard("crack_egg.mp3", drop), areAbout({2.0}));
+  EXPECT_THAT(heard("sound", "crack_egg.mp3", drop), at({2.0}));
 
   // Taken at once, the second egg must not vanish with the shell of the first.
   rig.touchDown(eggs[0]->screenPosition() + Vec2{-15, 15});
@@ -125,7 +91,7 @@ TEST_F(Donuts, FiveDropsOfVanillaFallFromTheOpenedBottle) {
     EXPECT_EQ(bottle.picture(), "vanilla.png");
     EXPECT_NEAR(when([&] { return bottle.picture() == "vanilla1.png"; }), tilted, kSlack);
     EXPECT_NEAR(stepBegins(c.step + 1) - tilted, 7.5, kSlack);
-    EXPECT_THAT(heard("Water_drop.mp3", tilted), areAbout({1.6, 2.3, 3.4, 4.5, 5.6}));
+    EXPECT_THAT(heard("sound", "Water_drop.mp3", tilted), at({1.6, 2.3, 3.4, 4.5, 5.6}));
     EXPECT_EQ(rig.sprite("cd1_vanilla.png").opacity, 250);
   }
 }
@@ -138,9 +104,9 @@ TEST_F(Donuts, TheTableIsFlouredAndThenTheHandShowsTheRoller) {
   EXPECT_EQ(rig.sprite("spoon_flour.png").opacity, 0);
 
   rig.advance(1.8);
-  EXPECT_THAT(heard("add_powder.mp3", start, "loop"), areAbout({0.5}));
+  EXPECT_THAT(heard("loop", "add_powder.mp3", start), at({0.5}));
   EXPECT_THAT(rig.loops, IsEmpty());
-  EXPECT_THAT(heard("make dough bread.mp3", start), areAbout({7.3}));
+  EXPECT_THAT(heard("sound", "make dough bread.mp3", start), at({7.3}));
   const Sprite& hand = rig.sprite("Indication_Hand.png");
   EXPECT_TRUE(hand.visible);
   EXPECT_LE(hand.bounds().top(), 768);
@@ -172,7 +138,7 @@ TEST_F(Donuts, TheHundredthMoveOverTheDoughFlattensIt) {
   rig.advance(1.1);
   EXPECT_FALSE(canPick(rig.sprite("cd2_mold.png")));
   rig.advance(0.3);
-  EXPECT_THAT(heard("use mold to cut donut.mp3", flat), areAbout({1.3}));
+  EXPECT_THAT(heard("sound", "use mold to cut donut.mp3", flat), at({1.3}));
 }
 
 TEST_F(Donuts, TheMouldCutsAtEachMarkerInTurn) {
@@ -231,7 +197,7 @@ TEST_F(Donuts, TheSpatulaCarriesOneAtATimeAndThenTheStoveGoesOff) {
 
   carry(spatula, overBowl);
   rig.advance(2);
-  EXPECT_THAT(heard("particle.mp3"), IsEmpty()) << "an empty blade delivers nothing";
+  EXPECT_THAT(heard("sound", "particle.mp3", 0), IsEmpty()) << "an empty blade delivers nothing";
 
   carry(spatula, underBoth);
   rig.advance(1);
@@ -241,7 +207,7 @@ TEST_F(Donuts, TheSpatulaCarriesOneAtATimeAndThenTheStoveGoesOff) {
   double drop = carry(spatula, overBowl);
   EXPECT_FALSE(canPick(spatula)) << "while it delivers";
   rig.advance(1.7);
-  EXPECT_THAT(heard("particle.mp3", drop), areAbout({1.0}));
+  EXPECT_THAT(heard("sound", "particle.mp3", drop), at({1.0}));
   EXPECT_FALSE(onBlade.visible);
 
   rig.touchDown(spatula.position);

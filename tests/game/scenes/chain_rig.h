@@ -7,11 +7,9 @@
 
 namespace whisk::test {
 
-/// One scene of the pita pizza on stage, with a careful player at hand.
-struct PizzaRig : GameRig {
-  explicit PizzaRig(Screen screen, Size screenSize = kBoard) : GameRig({.screen = screenSize}) {
-    open(screen, Dish::PitaPizza);
-  }
+/// One chain scene on stage, with a careful player at hand.
+struct ChainRig : GameRig {
+  explicit ChainRig(Screen screen, Size screenSize = kBoard) : GameRig({.screen = screenSize}) { open(screen); }
 
   /// Something that must come true so many seconds after a timeline's start, and not before.
   struct Moment {
