@@ -74,11 +74,11 @@ void Cinnamon_Rolls_L2::addSprites() {
                       {.shaker = saltShaker, .fills = salt, .at = workArea(500, 720), .depths{15, 5, 5}});
   addStep<BowlPour>({.voice = "add fermented liquid.mp3", .hand = lowerHand()},
                     {.bowl = yeastBowl, .fills = yeastMix, .depths{.dropped = 5, .released = 5}});
-  addStep<MixerStir>({.voice = "c_mix it well.mp3", .enter = {handMixer}, .hand = board(408, 670)},
+  addStep<MixerStir>({.voice = "c_mix it well.mp3", .enter = {handMixer}, .hand = workArea(408, 670)},
                      {.tool = handMixer,
                       .mixture = mixture,
                       .stages = {{4, "mm2_ani2.png"}, {9, "mm2_ani3.png"}, {14, "mm2_ani4.png"}},
-                      .spot = board(414, 445),
+                      .spot{414, 445},
                       .reach = Rect::between(board(258, 335), board(530, 635))});
   addWrapping(mixture, dough);
 }
@@ -100,8 +100,8 @@ void Cinnamon_Rolls_L2::addWrapping(Node& mixture, Node& dough) {
   addStep<TaskDrop>({.voice = "wrap plastic and rest it for sometimes.mp3",
                      .prepare = [this] { dropZone->position = workArea(500, 392); },
                      .enter = {plasticRoll},
-                     .hand = board(864, 622),
-                     .dropHand = board(549, 664)},
+                     .hand = board(900, 622) - Vec2{36 * minscale1, 0},
+                     .dropHand = workArea(549, 664)},
                     {.tool = plasticRoll, .dropped = wrap});
 }
 

@@ -34,7 +34,7 @@ void Cinnamon_Rolls_L5::addSprites() {
                 {.tool = stirSpoon,
                  .mixture = mixture,
                  .stages = {{4, "cr6_ani2.png"}, {9, "cr6_ani3.png"}, {14, "cr6_ani4.png"}},
-                 .spot = board(414, 445)});
+                 .spot{414, 445}});
 }
 
 }  // namespace whisk

@@ -148,7 +148,7 @@ void Cinnamon_Rolls_L4::addCinnamon() {
                      .prepare = loadSpoon,
                      .enter = {cinnamonBowl, *spoon},
                      .hand = board(837, 543),
-                     .dropHand = board(400, 730)},
+                     .dropHand = workArea(400, 730)},
                     {.tool = *spoon, .dropped = sprinkle});
 }
 

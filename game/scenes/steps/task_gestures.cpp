@@ -75,8 +75,8 @@ void Stir::dress(Moment moment) {
 }
 
 void Stir::enter(float) {
-  tool.run(sequence(wait(1.7f), jumpTo(0.5f, values.spot, 100), call([this] { dress(Moment::Arrived); }),
-                    scene.hintAgain()));
+  tool.run(sequence(wait(1.7f), jumpTo(0.5f, scene.workArea(values.spot), 100),
+                    call([this] { dress(Moment::Arrived); }), scene.hintAgain()));
 }
 
 void Stir::begin(Node&, Vec2) {
@@ -122,7 +122,7 @@ void Stir::count() {
 
 void Stir::release() {
   settle(Moment::Released);
-  tool.run(sequence(moveTo(0.5f, board(424, 424)), scene.hintAgain()));
+  tool.run(sequence(moveTo(0.5f, scene.workArea(424, 424)), scene.hintAgain()));
 }
 
 void Stir::settle(Moment moment) {

@@ -123,8 +123,9 @@ class Stir : public TaskDrag {
     Tool& tool;
     Sprite& mixture;
     std::vector<Stage> stages;
-    /// Where the tool first comes to rest on the bowl, and the box within which it follows the finger.
-    Vec2 spot = board(424, 424);
+    /// Of the work area: where the tool first comes to rest on the bowl.
+    Vec2 spot{424, 424};
+    /// The box within which it follows the finger.
     Rect reach = Rect::between(board(246, 332), board(529, 642));
   };
   Stir(TaskStepScene& owner, Values given) : TaskDrag(owner, given.tool), values(std::move(given)) {}

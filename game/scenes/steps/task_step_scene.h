@@ -66,7 +66,7 @@ class TaskStepScene : public StepScene {
   Tool& addStirSpoon();
   static Vec2 upperHand() { return board(713, 709); }
   static Vec2 lowerHand() { return board(713, 484); }
-  static Vec2 spoonHand() { return board(376, 518); }
+  Vec2 spoonHand() const { return workArea(376, 518); }
 
   /// Off for a scene with an opening of its own, which then calls `ToolEntry`.
   bool beginsAtOnce = true;

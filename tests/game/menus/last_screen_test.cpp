@@ -2,6 +2,7 @@
 
 #include "game/common/dish_picture.h"
 #include "game/common/stored.h"
+#include "game/menus/ring_alert.h"
 #include "tests/game/frame_rig.h"
 #include "tests/support/pixels.h"
 
@@ -133,6 +134,23 @@ TEST(Poster, ClosesAtOnceWithNothingToShow) {
     rig.advance(0.5);
     EXPECT_TRUE(moreGamesWorks(rig));
   }
+}
+
+TEST(Overlay, TheBackKeysFormOnlyDimsTheScreenAndNeverCloses) {
+  FrameRig rig(Screen::Pan_Cake_L1);
+  cachePoster(1);
+  ASSERT_TRUE(writePng(quartered(), posterFile(1)));
+  AlertIndex = BackKeyOverlay;
+  const auto& overlay = director().runningScene()->add<RingAlert>();
+  rig.tap(board(512, 384));
+  rig.advance(2);
+
+  ASSERT_EQ(rig.popups(), 1);
+  EXPECT_EQ(overlay.children().size(), 1u);
+  const Sprite& dim = rig.sprite("black_screen.png");
+  EXPECT_EQ(dim.opacity, 145);
+  EXPECT_TRUE(dim.covers(board(1, 1)) && dim.covers(board(1023, 767)));
+  EXPECT_EQ(RingIndex, NoSignal);
 }
 
 TEST(Poster, WaitsForTheExitPopup) {

@@ -221,9 +221,7 @@ class CinnamonRollsOnAnyScreen : public testing::WithParamInterface<Size>, publi
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, CinnamonRollsOnAnyScreen,
-                         testing::Values(Size{640, 512}, Size{640, 480}, Size{1120, 480}), [](const auto& test) {
-                           return numbered(numbered("%dx%d", test.param.width), test.param.height);
-                         });
+                         testing::Values(Size{640, 512}, Size{640, 480}, Size{1120, 480}), sizeName);
 
 TEST_P(CinnamonRollsOnAnyScreen, ButterShowsUnderTheBladeAndStaysWhenTheKnifeIsTakenAgain) {
   const Pixels buttered = fullyButtered();

@@ -6,6 +6,11 @@
 
 namespace whisk::test {
 
+/// Names a test after the screen that it is played on.
+inline std::string sizeName(const testing::TestParamInfo<Size>& test) {
+  return numbered(numbered("%dx%d", test.param.width), test.param.height);
+}
+
 /// A game in which the scenes of a dish are played, and their timelines measured.
 class DishFixture : public testing::Test {
  protected:
