@@ -6,12 +6,13 @@ import random
 from functools import partial
 
 from .shading import blend, dome, sheen, shadowed, tone
-from .shapes import arc, blob, disc, heap, oval, polar, polygon, polyline, rounded, slab, star
+from .shapes import arc, around, blob, disc, heap, oval, polar, polygon, polyline, rounded, slab, star
 from .svg import at, clipped, flat, line, linear, radial
 
 BUTTER, BLUEBERRY, CHOCOLATE = "#ffe070", "#4d5bd0", "#683419"
 TOMATO, CHEESE, HERB, SEARED = "#f2402c", "#ffd24a", "#3fae3a", "#c9741f"
 RED_PEPPER, YELLOW_PEPPER, GREEN_PEPPER = "#ee3124", "#ffc31f", "#43b02e"
+POTATO_SKIN = "#c48a4a"
 
 
 def cooked(piece):
@@ -100,67 +101,78 @@ def chocolate_chip(rng, cooked=False):
               + line("M-4 10.300Q5 11 10 7", "#b9794a", 1.2, .5), rng.uniform(-40, 40))
 
 
+def _tomato_chamber(colour):
+    """Pulp and seeds, pointing up from the middle of a slice."""
+    seeds = "".join(at(*polar(10.5, a - 90), flat(oval(0, 0, 1.1, 2.1), "#ffe58a"), a) for a in (-15, 0, 15))
+    return flat("M0 -4L-6.5 -12Q-6 -15.5 0 -15.500T6.5 -12Z", tone(colour, -.2)) + seeds
+
+
 def tomato(rng, cooked=False):
-    """An angular dice with skin on one side and wet, seeded pulp on the other."""
-    colour = tone("#e5391b" if cooked else TOMATO, rng.uniform(-.05, .08))
-    a, b, c, d = ((x + rng.uniform(-2.5, 2.5), y + rng.uniform(-2, 2))
-                  for x, y in ((-15, -11), (15, -11), (11, 12), (-11, 12)))
-    outline = rounded([a, a, b, b, c, d]) if cooked else polygon([a, b, c, d])
-    seeds = "".join(at(x, 7, flat(oval(0, 0, 1.4, 2.7), "#ffe58a"), -x * 5) for x in (-5, 0, 5)[:rng.choice((2, 3))])
-    flesh = (flat(outline, linear((0, colour), (.45, blend(colour, "#ff9a7a", .25 if cooked else .6)), (1, colour)))
-             + flat(oval(0, 9, 9.5, 8), "#d93410", .85) + seeds + line(polyline([a, b]), "#cf1a14", 8))
-    return _turned(rng, line(outline, "#a81c12", 3) + clipped(outline, flesh) + line("M-8 -4h9", "#fff", 1.8, .7))
+    """Half a slice, with its chambers of seeds."""
+    colour = tone("#e93a18" if cooked else TOMATO, rng.uniform(-.04, .06))
+    half = "M-20 0A20 20 0 0 1 20 0Q20 3 17 3H-17Q-20 3 -20 0Z"
+    flesh = radial((0, blend(colour, "#ffb08a", .7)), (.75, blend(colour, "#ff8a66", .55)), (.9, colour),
+                   centre=(.5, .9), radius=.75)
+    return _turned(rng, at(0, 8, _outlined(half, flesh, "#b01c12", 1.4) + line(arc(18.2, 180, 360), colour, 2.2)
+                           + "".join(at(0, 0, _tomato_chamber(colour), a) for a in (-60, 0, 60))
+                           + line(arc(17.6, 215, 250), "#fff", 1.3, .75)))
+
+
+def tomato_slice(rng, cooked=False):
+    colour = "#e93a18" if cooked else TOMATO
+    return _turned(rng, _outlined(disc(19.5), colour, "#b01c12", 1.3) + flat(disc(17), blend(colour, "#ff9a76", .6))
+                   + around(_tomato_chamber(colour), 6, 0) + line(arc(17.8, 205, 250), "#fff", 1.3, .75))
 
 
 def onion(rng, cooked=False):
-    """A piece of a red onion's ring; cooked, it is golden and glassy."""
-    r, span = rng.uniform(15, 22), rng.uniform(48, 72)
-    skin, flesh = ("#b9672e", "#fbdc9c") if cooked else ("#a23a9c", "#fdf1fb")
-    return _turned(rng, at(0, r * .75, line(arc(r, 270 - span, 270 + span), tone(skin, -.15), 9.5)
-                           + line(arc(r - .8, 270 - span, 270 + span), flesh, 6)
-                           + line(arc(r - .8, 274 - span, 266 + span), skin, 1, .4)))
-
-
-def onion_dice(rng, cooked=False):
-    colour = "#f6cf86" if cooked else "#fdf3f8"
-    edge = "#bf7c34" if cooked else "#b565ae"
-    return _turned(rng, _outlined("M-9 -5Q0 -10 9 -5L7 7Q0 4 -7 7Z", sheen(colour), edge, 1.4)
-                   + line("M-8 -4.500Q0 -9 8 -4.5", edge, 2.6) + line("M-6 1Q0 -2 6 1", edge, .9, .45))
+    """A slice of a red onion, ring within ring; cooked, it has fallen into soft, golden arcs."""
+    if cooked:
+        def layer(r, span):
+            bow = arc(r, 270 - span, 270 + span)
+            return line(bow, "#b4527a", 6) + at(0, .7, line(bow, "#ffe3b4", 3.8))
+        return _turned(rng, at(0, 9, layer(16, rng.uniform(62, 80)) + layer(10.5, rng.uniform(45, 75))))
+    rings = "".join(oval(.12 * (16 - r), 0, r, r * .95) for r in (13.4, 9.8, 6.2, 2.6))
+    return _turned(rng, _outlined(oval(0, 0, 19, 18), "#ad3aa2", "#7d2078", 1.2)
+                   + flat(oval(0, 0, 16.8, 15.8), radial((0, "#fff9e6"), (.6, "#fff3fc"), (1, "#f7d9f4")))
+                   + line(rings, "#cf7cc9", 1.1))
 
 
 def garlic(rng, cooked=False):
-    """A slice of a clove."""
-    colour = "#f5cd7c" if cooked else "#fff7dc"
-    clove = "M1 -14C2 -8 9 -5 9 3C9 13 -8 13 -8 3C-8 -4 -2 -8 1 -14Z"
-    return _turned(rng, _outlined(clove, dome(colour), "#b97a2c" if cooked else "#c9ab6c", 1.3)
-                   + line("M.5 -5Q-1.5 2 .5 7", tone(colour, -.25), 1.6, .7))
+    """A peeled clove."""
+    colour = "#f9d488" if cooked else "#fff9e4"
+    clove = "M4 -15C4 -8 10 -4 9 4C8 14 -7 15 -9 5C-10 -3 -2 -9 4 -15Z"
+    return _turned(rng, _outlined(clove, dome(colour), "#b97a2c" if cooked else "#bd9a5c", 1.2)
+                   + line("M2.5 -8Q-3 1 0 10", tone(colour, -.22), 1.1, .7))
 
 
 def pepper(rng, cooked=False, colour=None):
-    """A hooked strip of bell pepper: red, yellow or green unless `colour` says."""
-    colour = _done(colour or rng.choice((RED_PEPPER, YELLOW_PEPPER, GREEN_PEPPER)), cooked, .2)
-    bend = rng.uniform(9, 15)
-    strip = f"M-21 0Q-2 {-bend:.1f} 16 -7Q24 -2 21 8L13 6Q14 2 10 1Q-2 {10 - bend:.1f} -17 9Z"
-    inside = f"M13 6Q14 2 10 1Q-2 {10 - bend:.1f} -17 9"
-    return _turned(rng, line(strip, tone(colour, -.42), 3)
-                   + clipped(strip, flat(strip, colour) + line(inside, tone(colour, .45), 6))
-                   + line(f"M-13 -1.5Q-5 {-bend / 2:.1f} 3 {-bend / 2 - .5:.1f}", "#fff", 1.6, .75)
-                   + (_sear(9, -3, 8, 4) if cooked else ""))
+    """A lobed ring of bell pepper: red, yellow or green unless `colour` says."""
+    colour = _done(colour or rng.choice((RED_PEPPER, YELLOW_PEPPER, GREEN_PEPPER)), cooked, .12)
+    lobes = rounded([polar(rng.uniform(17.5, 19) if i % 4 else 10.5, i * 22.5) for i in range(16)])
+    return _turned(rng, line(lobes, tone(colour, -.42), 7.2) + line(lobes, colour, 5.4)
+                   + at(0, 0, line(lobes, tone(colour, .45), 1.5), 0, .87) + line(arc(18, 213, 234), "#fff", 1.2, .8))
 
 
 def potato(rng, cooked=False):
-    if cooked:
-        return cube(rng, "#f7c557", 27, "#d98a2b") + _sear(0, -6, 10, 6)
-    return cube(rng, "#fbe9a9", 27, rng.choice((None, "#cf9c5a")))
+    """An oval slice in its brown skin; cooked, it is golden and browned at the edge."""
+    d = blob(20, rng.random(), .12, 8)
+    flesh = (radial((0, "#ffeea6"), (.65, "#ffdf78"), (1, "#eea036")) if cooked
+             else radial((0, "#fbe69a"), (.6, "#fff3bd"), (1, "#f9e294")))
+    skin = "#b9702a" if cooked else POTATO_SKIN
+    toast = flat(oval(*polar(5, rng.uniform(0, 360)), 13, 11), radial((0, "#f29a28", .65), (1, "#f9b93c", 0)))
+    marks = toast if cooked else line(blob(12, 2, .12, 7), "#ecd07a", 1, .8, "9 4")
+    cut = (at(0, 2.8, _outlined(d, skin, tone(skin, -.35), 1.4)) + _outlined(d, flesh, skin, 1.5) + marks
+           + line(arc(15, 205, 245), "#fff", 1.5, .7))
+    return at(0, -1, at(0, 0, cut, 0, (1.04, .8)), rng.uniform(-50, 50))
 
 
 def aubergine(rng, cooked=False):
-    """A chunk with its purple skin on top."""
-    flesh, skin = ("#e5b96c", "#55275c") if cooked else ("#faf0c8", "#5d2a86")
-    seeds = "".join(flat(disc(1, rng.uniform(-7, 7), rng.uniform(2, 9)), "#9c6a30") for _ in range(5))
-    return _turned(rng, _outlined("M-16 -7Q0 -17 16 -7L9 12Q0 14 -9 12Z", sheen(flesh), tone(flesh, -.45)) + seeds
-                   + _outlined("M-16 -7Q0 -19 16 -7L14 -1Q0 -9 -14 -1Z", skin, tone(skin, -.4))
-                   + line("M-9 -7.500Q-4 -10 1 -10", "#e3c4ff", 1.6, .8) + (_sear(2, 5, 9, 6) if cooked else ""))
+    """A round slice in its purple skin."""
+    flesh, skin = ("#f2cd7c", "#5e2a6c") if cooked else ("#fbf3cc", "#6a2c9c")
+    seeds = around(flat(oval(0, 0, .8, 1.4), "#a8763a"), 9, 8.5) + around(flat(disc(.7), "#a8763a"), 5, 4)
+    return _turned(rng, _outlined(oval(0, 1.5, 18.5, 18), skin, tone(skin, -.4), 1.3)
+                   + flat(oval(0, -.5, 15.6, 14), radial((.5, flesh), (1, tone(flesh, -.08)))) + seeds
+                   + line(arc(17, 60, 100), "#d9b0ff", 1.3, .8) + (_sear(3, 2, 10, 8) if cooked else ""))
 
 
 def zucchini(rng, cooked=False):
@@ -182,25 +194,15 @@ def shred(rng, colour, length=34, width=5.5, skin=None):
                    + at(0, -width / 4, line(strip, skin or tone(colour, .55), width / (2 if skin else 3.5))))
 
 
-def flake(rng, colour, length=36):
-    """A flat shaving of hard cheese, tapered at both ends."""
-    half, width, bow = length / 2 * rng.uniform(.7, 1.1), 1.5 + length * .05, rng.uniform(-.14, .14) * length
-    d = (f"M{-half:.1f} 0l4 {-width:.1f}Q0 {bow - width:.1f} {half:.1f} {-width / 2:.1f}"
-         f"l-4 {width * 1.5:.1f}Q0 {bow + width:.1f} {-half:.1f} 0Z")
-    colour = tone(colour, rng.uniform(0, .12))
-    return _turned(rng, _outlined(d, linear((0, tone(colour, .25)), (.6, colour)), tone(colour, -.16), 1))
+def cheese(rng, colour=CHEESE):
+    """A flat, straight shred, tapered at both ends."""
+    half, colour = rng.uniform(10, 17), tone(colour, rng.uniform(0, .4))
+    d = polygon([(-half, 1), (4 - half, -3.6), (half, -2), (half - 4, 3.6)])
+    return _turned(rng, _outlined(d, linear((0, tone(colour, .45)), (.6, colour)), "#e8a023", .9))
 
 
 def zucchini_shred(rng, cooked=False):
     return shred(rng, _done("#d9ee98", cooked, .2), skin=rng.choice(("#3c9e38", "#3c9e38", "#a4d45c")))
-
-
-def cheese(rng, cooked=False, colour=CHEESE):
-    """A shred; cooked, a melted, blistered patch that runs into its neighbours."""
-    if not cooked:
-        return shred(rng, colour)
-    return _turned(rng, at(0, 0, flat(blob(17, rng.random(), .3, 8), tone(colour, rng.uniform(.1, .35))), 0, (1.3, .75))
-                   + (_sear(3, 0, 7, 5) if rng.random() < .45 else line("M-9 -3q5 -3 11 -2", "#fff", 1.8, .6)))
 
 
 def mushroom(rng, cooked=False):

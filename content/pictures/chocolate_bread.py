@@ -9,12 +9,13 @@ from kit.bakeware import IN_OVEN, Tin, level, proud, seen, stood
 from kit.dish_button import BUTTON_SIZE, dish_button, on_plate
 from kit.food import mottled, plump, roughened, stirred, swoosh
 from kit.pieces import chocolate_chip, cooked, one, pile, sized, strewn, zucchini_shred
+from kit.produce import strawberry
 from kit.shading import blend, inner_edge, shadowed, soft, tone
-from kit.shapes import heap, hull, polygon, rounded, slab
-from kit.svg import at, blurred, faded, flat, line, linear
+from kit.shapes import box, heap, hull, polygon, polyline, rounded, slab
+from kit.svg import at, blurred, clipped, faded, flat, line, linear, radial
 from kit.vessels import baking_tray
 
-ZUCCHINI_MIX, BATTER, CRUST, CRUMB = "#ffe384", "#84462a", "#7d3f1f", "#a05c30"
+ZUCCHINI_MIX, BATTER, CRUST, CRUMB = "#ffe384", "#84462a", "#7d3f1f", "#a9622f"
 VANILLA, COFFEE, CINNAMON, FLOUR, TIN = "#94501c", "#5f3720", "#d2772c", "#fbf4e6", "#4fcfc0"
 
 IN_BOWL = (340, 340)
@@ -83,9 +84,9 @@ for number in range(1, 5):
 
 # The tin
 
-TIN_SIZE = (520, 300)
+TIN_SIZE, LOAF_SIZE = (520, 300), (480, 320)
 CUTS = (-159, -95, -31, 35, 96, 163)  # where the knife's blade comes down, from the middle of the tin
-LOAF_WIDTH, LOAF_DEPTH = 456, 232
+LOAF_CROWN, LOAF_FOOT = -150, 117  # its far edge and its near one
 
 
 def scattered(piece, columns, rows, width, height, seed):
@@ -127,42 +128,53 @@ def crumb(d, seed=1):
 
 
 def crack():
-    """Where the top has burst open in the oven."""
-    d = "M-200 4Q-100 -40 0 -16T200 -4Q100 40 0 22T-200 4Z"
-    return roughened(at(0, 2.5, line(d, "#c98d58", 4, .9)) + flat(d, "#b06c3a")
-                     + mottled(d, "#4f2410", 2.6, .8, .35, 3, 7) + inner_edge(d, "#35160a", 3.5, .85, 1, 4), 7, 22, 3)
+    """Where the top has burst open in the oven: two raised lips, and the paler crumb between them."""
+    upper = [(-190, 2), (-150, -14), (-122, -11), (-92, -27), (-52, -21), (-18, -32), (24, -22), (62, -30), (104, -16),
+             (140, -17), (190, -2)]
+    lower = [(152, 11), (118, 10), (84, 24), (44, 19), (6, 29), (-36, 19), (-76, 24), (-112, 11), (-150, 13)]
+    d = polygon(upper + lower)
+    return roughened(line(d, "#dc9c5e", 7, .9) + flat(d, "#c47c40") + mottled(d, "#63301a", 2.6, .75, .28, 3, 7)
+                     + inner_edge(d, "#35160a", 5, .8, 0, 5) + line(d, "#4f2410", 1.8), 3, 12, 3)
 
 
-@picture("zb4_bread.png", *TIN_SIZE)
+@picture("zb4_bread.png", *LOAF_SIZE)
 def loaf_from_above():
-    d = slab(LOAF_WIDTH, LOAF_DEPTH, 40)
-    dome = linear((0, tone(CRUST, .08)), (.3, "#a9622f"), (.6, tone(CRUST, .06)), (1, tone(CRUST, -.25)))
-    return (at(2, 5, soft(d, "#12403c", .55, 3)) + flat(d, dome) + mottled(d, "#4f2410", 13, .3, .4, 3)
-            + mottled(d, "#d39a62", 1.6, .4, .15, 4) + inner_edge(d, "#3f1b0b", 14, .6, -4, -6)
-            + line(d, "#3f1b0b", 2.5)
-            + crack() + faded(scattered(fleck, 6, 3, 400, 190, 7), .6)
-            + shadowed(scattered(chocolate_chip, 7, 3, 434, 196, 4), 1, 2, 1.5, .5)
-            + blurred(line("M-204 -40V-64q0 -30 34 -30H-60", "#ffe2bd", 7, .5), 2))
+    """Tipped a little, as the bowls are: its dome rises over the tin's far rim, and its side shows at the front."""
+    side = box(-219, 20, 438, LOAF_FOOT - 20, 22)
+    top = (f"M-232 20C-238 -70 -218 -124 -140 -138Q0 {LOAF_CROWN - 16} 140 -138C218 -124 238 -70 232 20"
+           f"Q230 68 180 72Q0 86 -180 72Q-230 68 -232 20Z")
+    dome = radial((0, "#c47a3c"), (.5, "#9c5429"), (1, "#68301a"), centre=(.42, .36), radius=.66)
+    wall = (at(2, 4, soft(side, "#12403c", .55, 3)) + crumb(side, 5)
+            + clipped(side, at(0, 13, soft(top, "#2f1206", .7, 5))) + line(side, "#3f1b0b", 2.5))
+    return (wall + flat(top, dome) + mottled(top, "#e0a86c", 1.6, .3, .15, 4)
+            + inner_edge(top, "#3f1b0b", 13, .55, -4, -7) + line(top, "#3f1b0b", 2.5) + at(0, -46, crack())
+            + at(0, -32, faded(scattered(fleck, 6, 2, 380, 170, 7), .7)
+                 + shadowed(scattered(sized(chocolate_chip, 1.1), 7, 3, 380, 170, 9), 1, 3, 1.5, .55))
+            + blurred(line("M-212 -34Q-208 -106 -132 -120Q-90 -127 -56 -129", "#ffe2bd", 8, .6), 2))
+
+
+def over_loaf(x, bow=0):
+    """The way of the knife at x: over the dome, bowed by `bow`, and down the side."""
+    back = LOAF_CROWN + 3 + 12 * (x / 140) ** 2
+    return [(x + bow * math.sin(math.pi * (i / 12) ** .8), back + (LOAF_FOOT - back) * i / 12) for i in range(13)]
 
 
 def cut(x):
     """A gap, with the paler crumb of the next slice showing beside it."""
-    end = LOAF_DEPTH / 2
-    gap = f"M-1.5 {-end}Q-8 0 -1.5 {end}H1.5Q3 0 1.5 {-end}Z"
-    face = f"M0 {-end}V{end}H3Q17 0 3 {-end}Z"
-    crumbs = at(0, end + 4, food.sprinkle(9, 13, (CRUMB, CRUST), x, 2.6))
-    opening = flat(face, "#cf9058") + mottled(face, "#63301a", 2, .8, .3, 2, 7) + flat(gap, "#250f06")
-    return at(x, 0, roughened(opening, 1.5, 9) + crumbs)
+    face = polygon(over_loaf(x) + over_loaf(x + 2, 13)[::-1])
+    gap = polygon(over_loaf(x - 2, -4) + over_loaf(x + 1, 1)[::-1])
+    opening = flat(face, "#dca066") + mottled(face, "#63301a", 2, .8, .25, 2, 7) + flat(gap, "#250f06")
+    return roughened(opening, 1.5, 9) + at(x, LOAF_FOOT + 6, food.sprinkle(9, 13, (CRUMB, CRUST), x, 2.6))
 
 
 def guide(x):
-    d = f"M{x} {-LOAF_DEPTH / 2 + 8}V{LOAF_DEPTH / 2}"
+    d = polyline(over_loaf(x))
     return line(d, "#3f1b0b", 8.5, .55, "13 16") + line(d, "#fff", 5.5, 1, "13 16")
 
 
 for number, blade in enumerate(CUTS, 1):
-    picture(f"zb4_bread_line{number}.png", *TIN_SIZE, partial(cut, blade))
-    picture(f"zb4_bread_indication{number}.png", *TIN_SIZE, partial(guide, blade))
+    picture(f"zb4_bread_line{number}.png", *LOAF_SIZE, partial(cut, blade))
+    picture(f"zb4_bread_indication{number}.png", *LOAF_SIZE, partial(guide, blade))
 
 
 # In the oven
@@ -223,7 +235,7 @@ def block(view, reach, seed):
         (ax, ay), (bx, by) = near[i - 1], near[i]
         if (by - ay) * reach[0] - (bx - ax) * reach[1] > 0:
             facing = math.cos(math.atan2(ax - bx, by - ay) + math.radians(105))
-            colour = blend("#733717", "#b86c32", max(0, facing) ** 1.5)
+            colour = blend("#7d3c1a", "#c47a3c", max(0, facing) ** 1.5)
             strips.append((polygon([near[i - 1], near[i], far[i], far[i - 1]]), colour))
     whole, face = "".join(d for d, _ in strips), polygon(near)
     crust = line(whole, "#3f1b0b", 5) + "".join(flat(d, colour) + line(d, colour, 1) for d, colour in strips)
@@ -253,33 +265,28 @@ def lengthwise(distance):
 
 
 def whole_end():
-    """The uncut part, with its chips and a zigzag of icing."""
-    path = []
-    for i, distance in enumerate(range(14, 140, 27)):
-        crown, shoulder, (x, y) = on_top(30, distance + 5), on_top(78, distance + 8), on_top(101, distance + 11)
-        y += 12 * (i % 2)
-        path += [on_top(-34, distance), crown, shoulder, (x - 3, y + 8), (x + 7, y + 4),
-                 (shoulder[0] + 10, shoulder[1] - 5), (crown[0] + 12, crown[1] - 6)]
-    zigzag = "M{:.1f} {:.1f}".format(*path[0]) + "".join(
-        f"Q{ax:.1f} {ay:.1f} {(ax + bx) / 2:.1f} {(ay + by) / 2:.1f}" for (ax, ay), (bx, by) in zip(path, path[1:]))
-    spots = ((-6, 140), (56, 134), (24, 104), (80, 92), (-14, 76), (48, 58), (6, 30), (78, 30))
+    """The uncut part, with its crack and its chips."""
+    lips = ([on_top(x, distance) for x, distance in ((14, 4), (4, 30), (12, 56), (0, 84), (14, 112), (32, 146))]
+            + [on_top(x, distance) for x, distance in ((50, 116), (62, 88), (54, 60), (62, 34), (48, 4))])
+    d = polygon(lips)
+    burst = roughened(line(d, "#dc9c5e", 5, .9) + crumb(d, 6) + line(d, "#4f2410", 1.8), 2.5, 10)
+    spots = ((-16, 136), (66, 134), (30, 100), (86, 96), (-24, 80), (82, 50), (-14, 32), (36, 44))
     chips = "".join(one(chocolate_chip, *on_top(x, distance), .95, seed) for seed, (x, distance) in enumerate(spots))
-    return (block(standing, lengthwise(156), 1) + food.drizzle(zigzag, "#fff6e6", 5.5)
-            + shadowed(chips, 1, 2, 1.5, .5))
+    return block(standing, lengthwise(156), 1) + burst + shadowed(chips, 1, 2, 1.5, .5)
 
 
 def served():
-    """The loaf with three slices cut, and cream beside them."""
+    """The loaf with three slices cut, and a garnish beside them."""
     def upright_slice(x, y, tilt, seed):
         return at(x, y, shadowed(block(standing, lengthwise(26), seed), 7, 0, 5, .5, "#250f06"), tilt)
 
     ground = soft(polygon([(-196, 70), (-30, 116), (226, -6), (70, -60)]), "#4a2410", .4, 7)
     crumbs = at(-92, 124, food.sprinkle(14, 34, (CRUMB, CRUST), 4, 3.4))
-    cream = at(186, 54, food.dollop(46), 0, (1, .88)) + one(pieces.leaf, 216, 24, 1.1, 9)
+    garnish = one(pieces.leaf, 214, 34, 1.3, 9) + one(pieces.leaf, 176, 34, 1.1, 2) + at(190, 62, strawberry(), -30)
     chips = one(chocolate_chip, -150, 108, 1, 3) + one(chocolate_chip, -48, 140, 1, 7)
     loaf = at(-2, 34, whole_end()) + upright_slice(-54, 58, -2, 2) + upright_slice(-114, 80, -6, 3)
     fallen_slice = at(60, 96, shadowed(block(lying, (0, 22), 4), 3, 4, 4, .45))
-    return at(0, -12, ground + crumbs + loaf + shadowed(cream + chips, 2, 4, 3) + fallen_slice, 0, .95)
+    return at(0, -12, ground + crumbs + loaf + shadowed(garnish + chips, 2, 4, 3) + fallen_slice, 0, .95)
 
 
 picture("eat_plate_food2.png", 620, 460, served)

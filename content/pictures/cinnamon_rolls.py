@@ -5,11 +5,12 @@ from dataclasses import dataclass
 from functools import partial
 
 from catalog import picture
-from kit import food, pieces
+from kit import food
 from kit.bakeware import IN_OVEN, Tin, seen
 from kit.dish_button import BUTTON_SIZE, dish_button, on_plate
 from kit.food import DOUGH, mottled
-from kit.shading import SHADOW, inner_edge, shadowed, soft, solid, tone
+from kit.produce import strawberry
+from kit.shading import SHADOW, inner_edge, shadowed, soft, tone
 from kit.shapes import box, disc, hull, oval, polar, polygon, polyline, slab, spiral
 from kit.svg import at, blurred, clipped, filtered, flat, line, linear, local
 from kit.vessels import baking_tray
@@ -21,7 +22,7 @@ GOO, MELTED, ICING, ICING_SHADE, TIN = "#6e2a0a", "#ffd83d", "#fff8e8", "#f0d3a2
 
 TRAY, ROLL = (460, 300), (140, 140)
 PLACES = [local(*TRAY, x, y) for x, y in ((108, 218), (232, 218), (354, 218), (169, 106), (300, 106))]
-RAW_RADIUS, RISEN_RADIUS, BAKED_RADIUS = 45, 56, 60
+RAW_RADIUS, RISEN_RADIUS, BAKED_RADIUS = 47, 57, 61
 
 
 @dataclass(frozen=True)
@@ -109,16 +110,24 @@ def joined(outline, coils):
 
 # Raw
 
+def on_tray(r, seed, x=0, y=0):
+    """A roll that stands around (x, y), tipped enough to show how tall it is."""
+    return Coil(r, seed, x, y - r * .19, .74, r * .12, r * .47)
+
+
 def raw(*coils):
-    r, strip, edge = coils[0].r, joined(Coil.strip, coils), joined(Coil.edge, coils)
-    side = at(0, r * .09, flat(edge, RAW_SHADE) + line(edge, tone(RAW_SHADE, -.35), 1.8))
-    return (shadowed(side, 1, 1.5, 1.6, .45) + flat(edge, CINNAMON) + mottled(edge, "#e0a05c", 1.1, .7, .25)
-            + food.plump(strip, DOUGH, r * .075, RAW_SHADE, 1.1)
-            + clipped(strip, blurred(line(joined(Coil.seam, coils), CINNAMON, r * .13, .3), 1)))
+    r = coils[0].r
+    strip, edge, side = (joined(outline, coils) for outline in (Coil.strip, Coil.edge, Coil.side))
+    round_side = linear((0, "#f2cf94"), (.25, "#fff0cf"), (.6, "#f7d9a2"), (1, "#dba660"), end=(1, 0))
+    wall = ("".join(flat(coil.side(), round_side) for coil in coils)
+            + inner_edge(side, RAW_SHADE, r * .08, .7, 0, -2) + line(side, tone(RAW_SHADE, -.35), 1.8))
+    return (shadowed(wall, 2, 3, 2, .5) + flat(edge, CINNAMON) + mottled(edge, "#e0a05c", 1.1, .6, .2)
+            + food.plump(strip, DOUGH, r * .06, RAW_SHADE, 1.1))
 
 
 def buttered(*coils):
-    return flat(joined(Coil.strip, coils), MELTED, .5) + line(joined(Coil.highlights, coils), "#fff", 3, .95)
+    return (flat(joined(Coil.side, coils), MELTED, .16) + flat(joined(Coil.strip, coils), MELTED, .45)
+            + line(joined(Coil.highlights, coils), "#fff", 3, .95))
 
 
 @picture("cr4_tray.png", *TRAY)
@@ -138,9 +147,9 @@ def film_on_tray():
 
 
 for number in range(1, 6):
-    picture(f"cr4_cinnamon_roll{number}.png", *ROLL, partial(raw, Coil(RAW_RADIUS, number)))
-    picture(f"cr4_cinnamon_roll{number}_1.png", *ROLL, partial(raw, Coil(RISEN_RADIUS, number)))
-    picture(f"cr4_cinnamon_roll{number}_2.png", *ROLL, partial(buttered, Coil(RISEN_RADIUS, number)))
+    picture(f"cr4_cinnamon_roll{number}.png", *ROLL, partial(raw, on_tray(RAW_RADIUS, number)))
+    picture(f"cr4_cinnamon_roll{number}_1.png", *ROLL, partial(raw, on_tray(RISEN_RADIUS, number)))
+    picture(f"cr4_cinnamon_roll{number}_2.png", *ROLL, partial(buttered, on_tray(RISEN_RADIUS, number)))
 
 
 # Baked
@@ -221,12 +230,12 @@ def iced(*coils):
     return icing(joined(poured, coils), r * .03) + joined(pinch, coils)
 
 
-RISEN = [Coil(RISEN_RADIUS, seed, x, y) for seed, (x, y) in enumerate(PLACES, 1)]
-BAKED = [Coil(BAKED_RADIUS, seed, x, y - 5, .9, 4, 13) for seed, (x, y) in enumerate(PLACES, 1)]
+RISEN = [on_tray(RISEN_RADIUS, seed, x, y) for seed, (x, y) in enumerate(PLACES, 1)]
+BAKED = [on_tray(BAKED_RADIUS, seed, x, y) for seed, (x, y) in enumerate(PLACES, 1)]
 
 
 def out_of_the_oven():
-    return shadowed(baked(*BAKED), 1, 2, 2.5, .55)
+    return shadowed(baked(*BAKED), 2, 4, 2.5, .55)
 
 
 def glazed(count):
@@ -269,16 +278,6 @@ picture("cr7_glaze_ani2.png", 100, 220, partial(stream, 2.5))
 
 
 # On the plate
-
-def strawberry():
-    berry = "M0 -22C16 -32 32 -20 28 -2C25 14 10 30 0 32C-10 30 -25 14 -28 -2C-32 -20 -16 -32 0 -22Z"
-    rows = {-8: (-19, -7, 7, 19), 3: (-14, 0, 14), 13: (-7, 7), 23: (0,)}
-    pips = "".join(oval(x, y, 1.3, 2.1) for y, row in rows.items() for x in row)
-    leaf = solid("M0 0Q9 7 0 19Q-9 7 0 0Z", pieces.HERB, edge=1.3)
-    leaves = "".join(at(0, -23, leaf, turn) for turn in (100, -100, 50, -50, 0))
-    return (solid(berry, "#f5303f", edge=2) + at(.5, 1, flat(pips, "#a81424")) + flat(pips, "#ffe58a")
-            + line("M-22 -9Q-23 0 -19 8", "#fff", 3, .75) + leaves + line("M0 -23q0 -7 4 -11", "#2f8a2c", 4))
-
 
 def cinnamon_stick():
     """Bark curled in from both sides; its open end is on the right."""

@@ -102,10 +102,10 @@ def butter_knife():
 
 # The log. It is seen from a little to the left, so that the left end of each length shows its spiral.
 
-LOG = (500, 130)
-LOG_END, LOG_RADIUS = 212, 47
+LOG = (520, 160)
+LOG_END, LOG_RADIUS = 212, 60
 CUTS = (138, 56, -37, -132)  # where the knife's blade comes down, from the middle of the log
-END_SQUASH = .36
+END_SQUASH = .5
 
 
 def length_outline(left, right, r, squash=END_SQUASH):
@@ -121,14 +121,15 @@ def log_end(r, squash=END_SQUASH, turns=2.6):
 
 def log(left, right, r, squash=END_SQUASH, turns=2.6):
     d = length_outline(left, right, r, squash)
-    round_side = linear((0, tone(DOUGH, -.04)), (.26, tone(DOUGH, .62)), (.58, DOUGH), (.88, "#e6b671"), (1, "#dba660"))
-    seam = polyline([(x, r * (.66 + .045 * math.sin(x / 31) + .02 * math.sin(x / 13))) for x in range(-240, 241, 6)])
-    skin = (mottled(d, "#d9a560", (16, 9), .18, .4, 2) + mottled(d, "#fff", (26, 12), .4, .25, 3)
-            + mottled(d, CINNAMON, 1.2, .3, .03, 4, 7))
-    return (flat(d, round_side) + skin
-            + clipped(d, at(0, 2, line(seam, CINNAMON, 4.5, .35)) + line(seam, tone(CINNAMON, .05), 1.8, .8)
-                      + at(0, -2, line(seam, "#fff3d6", 1.8, .7)))
-            + line(d, DOUGH_EDGE, 2.2) + at(left, 0, log_end(r, squash, turns)))
+    round_side = linear((0, "#f2cf94"), (.24, "#fff3d6"), (.55, "#fbdca2"), (.86, "#e8b468"), (1, "#d69a50"))
+    seam = polyline([(x, r * (.5 + .06 * math.sin(x / 31) + .025 * math.sin(x / 13))) for x in range(-252, 253, 6)])
+    skin = mottled(d, "#fff", (26, 12), .4, .25, 3) + mottled(d, CINNAMON, 1.3, .45, .05, 4, 7)
+    filling = (at(0, 5, line(seam, FILLING, 14, .25)) + at(0, 3, line(seam, FILLING, r * .13))
+               + at(0, 1.5, line(seam, tone(CINNAMON, -.15), r * .06)) + at(0, 4, line(seam, "#ffe9bd", 2, .9, ".1 11 .1 6"))
+               + at(0, -1.5, line(seam, DOUGH_EDGE, 1.6)) + at(0, -4, line(seam, "#fff3d6", 3, .8)))
+    shine = line(f"M{left + r * .8} {-r * .58}H{right - r * .1}", "#fff", r * .07, .8, "70 12 8 26")
+    return (flat(d, round_side) + skin + clipped(d, filling) + shine
+            + line(d, DOUGH_EDGE, 2.4) + at(left, 0, log_end(r, squash, turns)))
 
 
 def rolled_up(y, r, turns):
@@ -139,22 +140,28 @@ def rolled_up(y, r, turns):
     return flat_part + clipped(sheet_outline(), shade) + at(0, y, roll)
 
 
-for number, stage in enumerate(((93, 28, 1.3), (-7, 36, 1.8), (-107, 43, 2.2), (-168, LOG_RADIUS, 2.6)), 1):
+for number, stage in enumerate(((93, 34, 1.3), (-7, 44, 1.8), (-107, 53, 2.2), (-158, LOG_RADIUS, 2.6)), 1):
     picture(f"cr4_dough_roll{number}.png", *SHEET, partial(rolled_up, *stage))
 
 BULGE = LOG_RADIUS * END_SQUASH
-JOINTS = (260, *(round(cut - BULGE * .7) for cut in CUTS), -260)
+JOINTS = (280, *(round(cut - BULGE * .7) for cut in CUTS), -280)
 
 
 def piece(right, left):
-    """One fifth of the log, in its place. Its cut face hides under its left neighbour until they are parted."""
-    r = LOG_RADIUS
-    share = f"M{left} -65H{right + .3}V{-r}a{BULGE} {r} 0 0 1 0 {2 * r}V65H{left}Z"
-    shade = soft(box(-LOG_END - 6, 0, 2 * LOG_END + 22, r + 7, 22), SHADOW, .42, 3.5)
-    ground = clipped(box(left, r, right - left, 20), shade)
-    gap = line(f"M0 {-r}a{BULGE} {r} 0 0 1 0 {2 * r}", "#57200a", 5)
-    face = at(left, 0, clipped(oval(0, 0, BULGE, r - .7), log_end(r) + gap))
-    return ground + clipped(share, log(-LOG_END, LOG_END, r)) + (face if left > -LOG_END else "")
+    """One fifth of the log, in its place. A dent shows where to cut; the dark cut face hides under the left
+    neighbour until they are parted."""
+    r, edge = LOG_RADIUS, LOG[1] / 2
+
+    def joint(x):
+        return f"M{x} {-r}a{BULGE} {r} 0 0 1 0 {2 * r}"
+
+    share = f"M{left} {-edge}H{right + .3}V{-r}a{BULGE} {r} 0 0 1 0 {2 * r}V{edge}H{left}Z"
+    start, end = max(left, -LOG_END - 8), min(right, LOG_END + 14)
+    ground = clipped(box(-260, r, 520, 20), soft(box(start, 0, end - start, r + 8, 10), SHADOW, .42, 3.5))
+    dents = clipped(length_outline(-LOG_END, LOG_END, r), blurred(line(joint(left) + joint(right), "#c98a40", 9, .6), 3)
+                    + line(joint(right), DOUGH_EDGE, 3.4))
+    face = at(left, 0, clipped(oval(0, 0, BULGE, r - .7), log_end(r) + line(joint(0), "#3f1505", 8)))
+    return ground + clipped(share, log(-LOG_END, LOG_END, r) + dents) + (face if left > -LOG_END else "")
 
 
 def lifted_piece(number):
@@ -164,4 +171,4 @@ def lifted_piece(number):
 
 for number in range(1, 6):
     picture(f"cr4_roll_piece{number}.png", *LOG, partial(piece, *JOINTS[number - 1:number + 1]))
-    picture(f"cr4_roll_piece{number}_trim{number}.png", 156, 140, partial(lifted_piece, number))
+    picture(f"cr4_roll_piece{number}_trim{number}.png", 176, 164, partial(lifted_piece, number))

@@ -4,17 +4,17 @@ import random
 from functools import partial
 
 from catalog import picture
-from kit import food, pieces, vessels
+from kit import food, pieces, produce, vessels
 from kit.bakeware import IN_OVEN, Tin, level
 from kit.dish_button import BUTTON_SIZE, dish_button, on_plate
 from kit.food import mottled, roughened, stirred, swoosh
-from kit.pieces import herb, mixed, one, onion, pile, sized, strewn
-from kit.shading import blend, dome, gloss, inner_edge, shadowed, soft, tone
-from kit.shapes import blob, disc, heap, oval, polar, polygon, polyline, rounded, star
+from kit.pieces import cooked, herb, mixed, one, onion, potato, sized, strewn
+from kit.shading import blend, inner_edge, shadowed, soft, tone
+from kit.shapes import blob, disc, heap, oval, polar, polygon, polyline, rounded, slab
 from kit.svg import at, clipped, flat, line, linear, radial
 
 BEATEN, EGG_WHITE, SET_EGG, BROWNED = "#ffcd38", "#fff6d6", "#ffe06a", "#d9801f"
-CHEDDAR, MELTED, PAPRIKA = "#ffa60f", "#ffac1a", "#e2401a"
+CHEDDAR, MELTED, PAPRIKA = "#ffae14", "#ffb822", "#e2401a"
 
 IN_BOWL = (340, 340)
 IN_PAN = (320, 320)
@@ -67,45 +67,29 @@ picture("po1_ani3.png", *IN_BOWL, lambda: stirred(154, BEATEN, 1, (), pepper_fle
 
 # The frying pan
 
-cheddar = partial(pieces.flake, colour=CHEDDAR)
+raw_onion, fried_onion = sized(onion, 1.5), sized(cooked(onion), 1.4)
+raw_potato, fried_potato = sized(potato, 1.6), sized(cooked(potato), 1.55)
+cheddar = partial(pieces.cheese, colour=CHEDDAR)
 
-
-def raw_potato(rng):
-    return pieces.cube(rng, "#fdeca6", 33, rng.choice((None, "#cf9552", "#cf9552")))
-
-
-def fried_potato(rng):
-    toasted = flat(blob(11, rng.random(), .3, 7), radial((0, "#d9741a", .8), (1, BROWNED, .05)))
-    return (pieces.cube(rng, tone("#ffd24f", rng.uniform(0, .2)), 33, rng.choice((None, "#e08f2a")))
-            + at(rng.uniform(-4, 4), -8, toasted, 0, (1.1, .7)))
-
-
-def fried_onion(rng):
-    """Soft and glassy, with enough purple left to be seen on egg."""
-    r = rng.uniform(13, 19)
-    curve = f"M{-r:.1f} 5Q0 -15 {r:.1f} 5"
-    return at(0, 0, line(curve, "#a8486e", 8) + at(0, 1.2, line(curve, "#fbd9b5", 4.4)), rng.uniform(0, 360))
-
-
-picture("po2_bowl_onion.png", *IN_SMALL_BOWL, lambda: pile(sized(onion, 1.15), 24, 58, 7))
-picture("po2_bowl_potato.png", *IN_SMALL_BOWL, lambda: pile(sized(raw_potato, .92), 20, 58, 2))
-picture("po2_bowl_cheddar_cheese.png", *IN_SMALL_BOWL, lambda: strewn(cheddar, 70, 62, 1) + strewn(cheddar, 36, 46, 2))
+picture("po2_bowl_onion.png", *IN_SMALL_BOWL, lambda: produce.with_pieces(produce.onion(), sized(onion, 1.2), 18, 7))
+picture("po2_bowl_potato.png", *IN_SMALL_BOWL, lambda: produce.with_pieces(produce.potato(), sized(potato, 1.2), 16, 2))
+picture("po2_bowl_cheddar_cheese.png", *IN_SMALL_BOWL, lambda: produce.with_pieces(produce.cheese(), cheddar, 130))
 
 # The steam rises from a fixed point of the oil's picture, so its canvas is wide and low.
 picture("po2_oil.png", 342, 240, lambda: food.oil(110, 4))
-picture("po2_onion.png", *IN_PAN, lambda: strewn(sized(onion, 1.1), 36, 114, 4))
-picture("po2_potato.png", *IN_PAN, lambda: strewn(raw_potato, 20, 114, 6))
+picture("po2_onion.png", *IN_PAN, lambda: strewn(raw_onion, 17, 108, 4))
+picture("po2_potato.png", *IN_PAN, lambda: strewn(raw_potato, 12, 104, 6))
 picture("po2_salt.png", *IN_PAN, lambda: at(16, -24, coarse_salt(90, 5)))
 picture("po2_pepper.png", *IN_PAN, lambda: at(16, -4, food.black_pepper(108, 6)))
 picture("po2_paprika.png", *IN_PAN, lambda: at(22, -16, food.spice(84, PAPRIKA, 7)))
 
 
 def fried(oil, onion_piece, potato_piece):
-    return (food.oil(130, 6, oil) + strewn(sized(onion_piece, 1.1), 38, 118, 2) + strewn(potato_piece, 28, 114, 3)
-            + strewn(onion_piece, 12, 104, 5) + seasoning(128) + seasoning(120, 2))
+    return (food.oil(134, 6, oil) + strewn(onion_piece, 20, 114, 2) + strewn(potato_piece, 18, 108, 3)
+            + strewn(onion_piece, 6, 96, 5) + seasoning(128) + seasoning(120, 2))
 
 
-picture("po2_ani1.png", *IN_PAN, lambda: fried("#ffb728", mixed(onion, onion, fried_onion), raw_potato))
+picture("po2_ani1.png", *IN_PAN, lambda: fried("#ffb728", mixed(raw_onion, raw_onion, fried_onion), raw_potato))
 picture("po2_ani2.png", *IN_PAN, lambda: fried("#f5a01f", fried_onion, fried_potato))
 
 
@@ -115,30 +99,18 @@ def egg_poured():
     return soft(blob(112, 5, .15, 12), "#a85a12", .5, 3) + food.pool(106, BEATEN, 5, .15) + pepper_flecks(88)
 
 
-def chunk(rng, size):
-    """The outline of a cooked dice: four uneven sides and worn corners."""
-    turn = rng.uniform(0, 90)
-    return rounded([polar(size * rng.uniform(.6, .76), turn + 90 * i + way) for i in range(4) for way in (-11, 11)])
+def sunken_potato(rng):
+    """A fried slice in the dip that it makes in the egg."""
+    return flat(disc(33), radial((.55, BROWNED, .5), (1, BROWNED, 0))) + at(0, 0, fried_potato(rng), 0, .86)
 
 
-def sunken_potato(rng, browned=0):
-    """The top of a cube that lies in the egg."""
-    face, toast = chunk(rng, rng.uniform(26, 34)), .3 + .7 * browned * rng.uniform(.6, 1)
-    skin = radial((0, blend("#ffeaa0", "#d9761a", toast)), (.7, "#ffe9a0"), (1, "#fff6cc"),
-                  centre=(.55, .55), radius=.62)
-    return (flat(disc(26), radial((.5, BROWNED, .5), (1, BROWNED, 0)))
-            + at(1, 4, flat(face, "#eeab38") + line(face, "#c9801f", 1.4)) + flat(face, skin)
-            + line(face, "#c47c1c", 1.5) + line("M-9 -1Q-8 -8 -1 -9", "#fff", 1.8, .8))
-
-
-def filling(browned=0):
-    potatoes = heap(partial(sunken_potato, browned=browned), 18, 122, 3, 6)
-    return heap(fried_onion, 16, 124, 8, 9) + potatoes + heap(sized(fried_onion, .85), 11, 124, 2, 8)
+def filling():
+    return heap(sunken_potato, 13, 118, 3, 4) + heap(sized(fried_onion, .85), 12, 124, 7, 6)
 
 
 @picture("po2_ani3.png", *IN_PAN)
 def egg_stirred_in():
-    vegetables = strewn(fried_onion, 20, 116, 2) + strewn(fried_potato, 18, 112, 3)
+    vegetables = strewn(fried_onion, 12, 112, 2) + strewn(fried_potato, 12, 106, 3)
     return stirred(143, BEATEN, .5, ("#f2951f", EGG_WHITE), "", 6) + vegetables + seasoning(128)
 
 
@@ -150,16 +122,16 @@ def set_egg(browned):
     d = blob(148, 4, .016, 40)
     return (flat(d, radial((0, tone(SET_EGG, .25)), (.75, SET_EGG), (1, blend(SET_EGG, BROWNED, .35 * browned))))
             + mottled(d, "#fff6c9", 9, .6, .35, 2) + mottled(d, BROWNED, 13, .6 * browned, .26, 5)
-            + mottled(d, "#b85a12", 3, .4 * browned, .1, 7, 6) + filling(browned) + seasoning(132)
+            + mottled(d, "#b85a12", 3, .4 * browned, .1, 7, 6) + filling() + seasoning(132)
             + flat(d, radial((.95 - .09 * browned, BROWNED, 0), (1, BROWNED, .95))) + line(d, "#a85a16", 2.2))
 
 
 def grated_cheddar():
-    return strewn(cheddar, 54, 118, 4) + strewn(cheddar, 44, 80, 5)
+    return strewn(cheddar, 50, 112, 4) + strewn(cheddar, 60, 74, 5)
 
 
 def melted_cheddar():
-    """One glossy, blistered sheet, with a few potatoes that poke through it."""
+    """One glossy, blistered sheet, with a few potatoes and onions that poke through it."""
     def molten(d):
         return (flat(d, radial((0, "#ffc83d"), (1, MELTED))) + mottled(d, "#f2800c", 9, .6, .3, 2)
                 + inner_edge(d, "#fff0a8", 1.8, .9, 2.5, 3) + line(d, "#d9740c", 1.3))
@@ -171,15 +143,15 @@ def melted_cheddar():
     def glint(rng):
         return at(0, 0, line("M-6 1Q0 -3 6 0", "#fff", 2, .85), rng.uniform(-40, 10))
 
-    reaches = (104, 120, 78, 92, 124, 108, 70, 112, 122, 84, 76, 118, 104, 68, 98, 124, 110, 74, 110, 116, 72)
-    sheet = rounded([polar(r, i * 360 / len(reaches)) for i, r in enumerate(reaches)])
-    poking_through = heap(sized(partial(sunken_potato, browned=1), .85), 4, 84, 5)
+    reaches = (112, 116, 88, 104, 120, 110, 84, 108, 118, 100, 86, 116, 114, 82, 100, 120, 112, 88, 108, 90)
+    sheet = rounded([polar(r, i * 18) for i, r in enumerate(reaches)])
+    poking_through = heap(sized(sunken_potato, .85), 4, 80, 5) + heap(sized(fried_onion, .7), 3, 76, 11)
     return (shadowed(molten(sheet), .8, 2.2, 1.2, .7, "#b8560c")
             + clipped(sheet, heap(blister, 26, 100, 6, 10) + heap(glint, 18, 96, 4, 8)) + poking_through)
 
 
 def baked_top():
-    return set_egg(1) + melted_cheddar() + strewn(sized(herb, .75), 20, 120, 2)
+    return set_egg(1) + melted_cheddar() + strewn(sized(herb, .7), 12, 120, 2)
 
 
 picture("po2_ani5.png", *IN_PAN, partial(set_egg, .4))
@@ -233,13 +205,10 @@ def cut_face(angle, seed):
     def inside(share, depth, svg):
         return at(x * share, y * share + THICKNESS * depth, svg, slope * .6 + rng.uniform(-14, 14), (narrow, 1))
 
-    def dice():
-        outline = chunk(rng, rng.uniform(19, 25))
-        return flat(outline, linear((0, "#fffadb"), (1, "#fbe49c"))) + line(outline, "#dc9a2c", 1.5)
-
+    slice_edge = flat(slab(38, 12, 6), linear((0, "#fffadb"), (1, "#fbe49c"))) + line(slab(38, 12, 6), "#c9852c", 1.5)
     sliver = line("M-9 2Q0 -6 9 2", "#b0527a", 4.5) + line("M-9 3Q0 -5 9 3", "#fbd9b5", 2.2)
     fleck = flat(oval(0, 0, 2.6, 1.4), PAPRIKA, .85)
-    bits = ("".join(inside(share, depth, dice()) for share, depth in ((.13, .62), (.37, .42), (.6, .66), (.85, .48)))
+    bits = ("".join(inside(share, depth, slice_edge) for share, depth in ((.14, .6), (.37, .4), (.58, .7), (.84, .46)))
             + "".join(inside(share, depth, sliver) for share, depth in ((.27, .78), (.52, .32), (.76, .8)))
             + "".join(inside(rng.random(), rng.uniform(.25, .85), fleck) for _ in range(7)))
     skin = polyline([(x * i / 14, y * i / 14 + rng.uniform(-1.5, 1.5)) for i in range(15)])
@@ -280,11 +249,6 @@ def cheese_drips(angle, drips):
     return shadowed("".join(drip(*each) for each in drips), .8, 2, 1.2, .6, "#b8560c")
 
 
-def cherry_tomato():
-    return (flat(disc(23), dome(pieces.TOMATO)) + line(disc(23), "#a81c12", 2) + gloss(16, 3.5)
-            + at(4, -13, flat(star(12, .3), pieces.HERB) + line(star(12, .3), "#25702a", 1.5), 0, (1, .7)))
-
-
 def served():
     """A thick, golden round with one wedge cut out and laid in front, and a little salad."""
     rest = (footprint(104, 392) + cut_face(32, 1) + cut_face(104, 2) + crust(0, 32) + crust(104, 180) + top(104, 392)
@@ -292,7 +256,7 @@ def served():
     wedge = (footprint(-42, 20) + crust(0, 20) + cut_face(20, 3) + top(-42, 20)
              + cheese_drips(20, ((.24, 14), (.72, 22))))
     leaves = "".join(one(pieces.leaf, x, y, 1.6, seed) for seed, x, y in ((2, -36, -8), (9, 58, 28), (4, 6, 30)))
-    salad = leaves + at(-6, 0, cherry_tomato()) + at(36, 14, cherry_tomato(), 20, .9)
+    salad = leaves + at(-6, 0, produce.tomato(), -10, .56) + at(36, 14, produce.tomato(), 20, .5)
     sprig = one(herb, -12, 0, 1.9, 3) + one(herb, 12, -2, 1.9, 5) + one(herb, 0, -14, 1.9, 8)
     return (at(-20, -70, rest + shadowed(at(-14, -26, sprig), 1, 3, 2, .5)) + at(2, 62, wedge, 0, .96)
             + shadowed(at(-122, 116, salad), 2, 4, 2.5, .45))

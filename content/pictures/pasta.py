@@ -3,15 +3,15 @@ import random
 from functools import partial
 
 from catalog import picture
-from kit import food, pieces, vessels
+from kit import food, pieces, produce, vessels
 from kit.dish_button import BUTTON_SIZE, dish_button
 from kit.food import mottled, roughened, swoosh
-from kit.pieces import cooked, garlic, herb, mixed, onion, pepper, pile, sized, strewn, tomato
-from kit.shading import inner_edge, shadowed, soft, solid, tone
+from kit.pieces import cooked, garlic, herb, mixed, onion, pepper, sized, strewn, tomato
+from kit.shading import blend, inner_edge, shadowed, soft, solid, tone
 from kit.shapes import arc, blob, disc, heap, oval, polar
 from kit.svg import at, blurred, clipped, faded, flat, line, linear, radial
 
-DRY, BOILED, COATED, SIMMERED = "#ffbe2e", "#ffd54d", "#ffcb4a", "#ffbe3a"
+DRY, BOILED, COATED, SIMMERED = "#ffb81f", "#ffcd3e", "#ffc53d", "#ffb933"
 SAUCE, SOYA, PAPRIKA, SIFTER = "#ea3f16", "#5a260e", "#e2401a", "#ff6f91"
 SAUCE_SHADOW = "#8a1c04"
 
@@ -22,7 +22,7 @@ IN_SMALL_BOWL = (180, 180)
 # Penne
 
 TUBE = "M-22 -11Q4 -13 31 -11C36 -10 26 10 21 11Q-4 10 -31 11C-36 10 -27 -10 -22 -11Z"
-RIDGES = "".join(f"M{-25 - y * .45} {y}Q0 {y - 1.2} {22 - y * .45} {y}" for y in (-7.5, -3.2, 1.6, 6.2))
+RIDGES = "".join(f"M{-25 - y * .45} {y}Q0 {y - 1.2} {22 - y * .45} {y}" for y in (-5.5, 0, 5.5))
 
 
 def penne(rng, colour=BOILED, sauce=0, plumpness=1):
@@ -31,13 +31,13 @@ def penne(rng, colour=BOILED, sauce=0, plumpness=1):
     Every kind takes the same numbers from `rng`, so a heap keeps its order as it fades from one kind to the next."""
     turn, shade, seed = rng.uniform(-90, 90), rng.uniform(-.04, .14), rng.random()
     colour = tone(colour, shade)
-    side = tone(colour, -.2)
-    roundness = linear((0, tone(colour, -.08)), (.28, tone(colour, .42)), (.6, colour), (1, side))
-    edge = "#c04a12" if sauce else tone(colour, -.42)
+    side = blend(colour, "#f58a14", .6)
+    roundness = linear((0, colour), (.28, tone(colour, .42)), (.6, colour), (1, side))
+    edge = "#c04a12" if sauce else "#cf7412"
     body = flat(TUBE, roundness) + (_clinging_sauce(random.Random(seed), sauce) if sauce else "")
-    ridges = line(RIDGES, "#d9601a" if sauce else tone(colour, -.3), 1.3, .6)
+    ridges = line(RIDGES, "#d9601a" if sauce else "#ee9416", 1.3, .7)
     mouth = (flat(oval(0, 0, 5.6, 12), tone(colour, .4)) + line(oval(0, 0, 5.6, 12), edge, 1.1)
-             + flat(oval(0, 0, 3, 8.2), "#a5220c" if sauce else tone(colour, -.48)))
+             + flat(oval(0, 0, 3, 8.2), "#a5220c" if sauce else "#c4650e"))
     glint = line("M-17 -5.600Q-7 -6.4 3 -6.300M8 -6.200h3", "#fff", 1.9, .85 if plumpness == 1 else .35)
     tube = body + ridges + line(TUBE, edge, 1.4) + at(26, 0, mouth, 24) + glint
     return at(0, 0, tube, turn, ((1 + plumpness) / 2 * (1 if seed < .5 else -1), plumpness))
@@ -58,46 +58,52 @@ def _clinging_sauce(rng, amount):
 dry_penne = partial(penne, colour=DRY, plumpness=.76)
 
 
-def tangle(piece, r, seed=1, shadow="#8a4a0c"):
+def tangle(piece, r, seed=1, shadow="#c45f08"):
     """Three layers of penne, each on its own shadow, within radius r."""
-    layers = ((r - 30, 300), (r - 42, 400), (r - 66, 440))
-    return "".join(shadowed(heap(piece, max(3, round(reach ** 2 / room)), reach, seed + i), 0, 0, 3, .7, shadow)
-                   for i, (reach, room) in enumerate(layers))
+    layers = ((r - 32, 290), (r - 44, 480), (r - 72, 560))
+    return "".join(shadowed(heap(sized(piece, 1.14), max(3, round(reach ** 2 / room)), reach, seed + i),
+                            0, 0, 2.5, .7, shadow) for i, (reach, room) in enumerate(layers))
 
 
 # Boiling and draining
 
 def ripples(r):
-    rings = ((.2, 200), (.42, 20), (.62, 170), (.76, 330), (.82, 100))
-    return roughened("".join(flat(swoosh(r * (k + .035), start, 130, r * .035), "#35b4ff", .3)
-                             + flat(swoosh(r * k, start, 130, r * .018), "#fff", .7) for k, start in rings), 4, 30)
+    rings = ((.16, 200), (.34, 20), (.52, 170), (.68, 320), (.8, 80))
+    return "".join(flat(swoosh(r * k + 3, start, 130, 8, 5), "#5ccfff", .9)
+                   + flat(swoosh(r * k, start, 130, 3.5, 5), "#fff", .95) for k, start in rings)
+
+
+def bubble(rng):
+    r = rng.uniform(5, 10)
+    return (flat(disc(r), radial((.5, "#fff", .35), (1, "#b5ecff", .95))) + line(disc(r), "#35aef5", 1.3)
+            + line(arc(r * .6, 190, 270), "#fff", r * .25))
 
 
 def water(r, seed):
-    """Nearly colourless between its ripples, so that the pasta stays yellow beneath it."""
+    """Blue mostly at its edge and in its ripples: a thicker veil would turn the pasta beneath it green."""
     d = blob(r * 1.01, seed, .012, 18)
-    depth = radial((0, "#9fe6ff", .1), (.72, "#7fdcff", .13), (.89, "#4fc6ff", .56), (1, "#2fa9f8", .85))
-    foam = "".join(at(*polar(r * .86, a), food.bubbles(4, 13, "#b5e4ff", seed + a, 4.2)) for a in range(10, 360, 52))
+    depth = radial((0, "#c4f0ff", .06), (.77, "#c4f0ff", .08), (.86, "#6fd6ff", .8), (1, "#2fa9f8", .92))
+    foam = "".join(at(*polar(r * .87, a), food.bubbles(4, 13, "#b5e4ff", seed + a, 4.6)) for a in range(10, 360, 40))
     return (flat(d, depth) + ripples(r) + line(d, "#2389d6", 2.2, .9) + at(0, 0, line(d, "#fff", 1.8, .7), 0, .975)
-            + flat(swoosh(r * .9, 195, 55, 8), "#fff", .85) + foam + food.bubbles(9, r * .7, "#cfeeff", seed, 5))
+            + flat(swoosh(r * .9, 195, 55, 8), "#fff", .85) + foam + heap(bubble, 11, r * .76, seed, 12))
 
 
 # The steam rises from a fixed point of the water's picture and of the oil's, so their canvases are tight.
 picture("pa1_water_bottom.png", 316, 316, lambda: water(153, 3))
 picture("pa1_water_up.png", *IN_PAN, lambda: water(148, 8))
 picture("pa1_bowl_pasta.png", *IN_SMALL_BOWL, lambda: at(0, 0, tangle(dry_penne, 122, 4), 0, .7))
-picture("pa1_pasta_uncooked.png", *IN_PAN, lambda: tangle(dry_penne, 140))
-picture("pa1_pasta_cooked.png", *IN_PAN, lambda: tangle(penne, 140))
+picture("pa1_pasta_uncooked.png", *IN_PAN, lambda: tangle(dry_penne, 134))
+picture("pa1_pasta_cooked.png", *IN_PAN, lambda: tangle(penne, 134))
 
 
 def bead(r):
     return flat(disc(r), food.OIL) + line(disc(r), "#d9930f", 1.3) + flat(disc(r * .28, -r * .3, -r * .3), "#fff", .9)
 
 
-@picture("pa1_olive_oil.png", 224, 216)
+@picture("pa1_olive_oil.png", 250, 244)
 def olive_oil():
     beads = ((20, 8), (38, 4), (128, 7), (205, 5), (290, 8), (308, 4))  # angle and radius
-    return food.oil(84, 5) + "".join(at(*polar(96, angle), bead(r)) for angle, r in beads)
+    return food.oil(100, 5) + "".join(at(*polar(112, angle), bead(r)) for angle, r in beads)
 
 
 @picture("pa2_sifter.png", 470, 390)
@@ -120,16 +126,26 @@ def sifter():
 
 # The sauce
 
-picture("pa3_bowl_garlic.png", *IN_SMALL_BOWL, lambda: pile(sized(garlic, 1.45), 17, 58, 2))
-picture("pa3_bowl_onion.png", *IN_SMALL_BOWL, lambda: pile(sized(onion, 1.15), 24, 58, 3))
-picture("pa3_bowl_pepper.png", *IN_SMALL_BOWL, lambda: pile(pepper, 34, 60, 6))
-picture("pa3_bowl_tomato.png", *IN_SMALL_BOWL, lambda: pile(tomato, 24, 60, 4))
+def capsicum(rng, cooked=False):
+    """Mostly green, which shows best among tomatoes."""
+    return pepper(rng, cooked, pieces.GREEN_PEPPER if rng.random() < .65 else pieces.YELLOW_PEPPER)
+
+
+def sizzling(rng):
+    """A clove of garlic in the oil that it has pushed aside."""
+    return food.bubbles(7, 22, food.OIL, rng.random(), 3) + sized(garlic, 1.55)(rng)
+
+
+for name, whole, piece in (("garlic", produce.garlic, sized(garlic, 1.4)), ("onion", produce.onion, sized(onion, 1.2)),
+                           ("pepper", produce.bell_pepper, sized(capsicum, 1.2)),
+                           ("tomato", produce.tomato, sized(tomato, 1.2))):
+    picture(f"pa3_bowl_{name}.png", *IN_SMALL_BOWL, partial(produce.with_pieces, whole(), piece, 18))
 picture("pa3_bowl_cooked_pasta.png", *IN_SMALL_BOWL, lambda: at(0, 0, tangle(penne, 116, 7), 0, .72))
 
-picture("pa3_garlic.png", *IN_PAN, lambda: strewn(sized(garlic, 1.25), 15, 100, 2))
-picture("pa3_onion.png", *IN_PAN, lambda: strewn(sized(onion, 1.1), 26, 118, 3))
-picture("pa3_pepper.png", *IN_PAN, lambda: strewn(sized(pepper, 1.1), 22, 116, 6))
-picture("pa3_tomato.png", *IN_PAN, lambda: strewn(sized(tomato, 1.1), 24, 118, 9))
+picture("pa3_garlic.png", *IN_PAN, lambda: strewn(sizzling, 11, 84, 2))
+picture("pa3_onion.png", *IN_PAN, lambda: strewn(sized(onion, 1.55), 17, 112, 3))
+picture("pa3_pepper.png", *IN_PAN, lambda: strewn(sized(capsicum, 1.6), 13, 114, 6))
+picture("pa3_tomato.png", *IN_PAN, lambda: strewn(sized(tomato, 1.6), 14, 116, 9))
 picture("pa3_salt.png", *IN_PAN, lambda: at(14, -14, food.salt(96, 3)))
 picture("pa3_black_pepper.png", *IN_PAN, lambda: at(6, -6, food.black_pepper(112, 4)))
 picture("pa3_paprika.png", *IN_PAN, lambda: at(26, -22, food.spice(78, PAPRIKA, 5)))
@@ -147,8 +163,8 @@ def soya_sauce():
             + flat(swoosh(43, 15, 60, 3.5), "#ffc98a", .6) + food.bubbles(4, 36, "#96521f", 2, 3))
 
 
-raw_vegetable = mixed(tomato, tomato, pepper, pepper, onion, onion, garlic)
-soft_vegetable = mixed(*map(cooked, (tomato, tomato, pepper, pepper, pepper, onion, garlic)))
+raw_vegetable = mixed(tomato, tomato, tomato, capsicum, capsicum, onion, garlic)
+soft_vegetable = mixed(*map(cooked, (tomato, tomato, tomato, capsicum, capsicum, onion, garlic)))
 
 
 def seasoning(r, seed):
@@ -175,26 +191,26 @@ def simmering(count, r, seed):
 
 @picture("pa3_ani1.png", *IN_PAN)
 def vegetables_tossed():
-    juices = flat(blob(134, 2, .07, 15), "#ffab2e", .92) + mottled(blob(130, 2, .07, 15), "#b8480e", 18, .7, .45, 3)
-    return (roughened(juices, 4, 20) + strewn(sized(raw_vegetable, 1.05), 50, 124, 5)
-            + strewn(sized(raw_vegetable, 1.1), 36, 112, 8) + seasoning(130, 2))
+    juices = flat(blob(144, 2, .04, 15), "#ffab2e", .95) + mottled(blob(140, 2, .04, 15), "#b8480e", 18, .7, .45, 3)
+    return (roughened(juices, 4, 20) + strewn(sized(raw_vegetable, 1.4), 30, 116, 5)
+            + strewn(sized(raw_vegetable, 1.45), 18, 104, 8) + seasoning(130, 2))
 
 
 @picture("pa3_ani2.png", *IN_PAN)
 def vegetables_softened():
-    return (tomato_sauce(141, "#ec5f1e", 2) + faded(heap(soft_vegetable, 36, 120, 5, 9), .55)
-            + strewn(soft_vegetable, 38, 116, 8) + seasoning(130, 2) + simmering(7, 120, 3))
+    return (tomato_sauce(141, "#f55a1c", 2) + faded(heap(sized(soft_vegetable, 1.2), 20, 116, 5, 9), .45)
+            + strewn(sized(soft_vegetable, 1.25), 22, 112, 8) + seasoning(130, 2) + simmering(7, 120, 3))
 
 
 @picture("pa3_ani3.png", *IN_PAN)
 def sauce_done():
-    return (tomato_sauce(146, SAUCE, 4) + faded(heap(sized(soft_vegetable, .85), 26, 124, 5, 9), .35)
-            + strewn(sized(soft_vegetable, .85), 20, 118, 8) + seasoning(134, 2) + simmering(12, 124, 6))
+    return (tomato_sauce(146, SAUCE, 4) + faded(heap(soft_vegetable, 16, 120, 5, 9), .3)
+            + strewn(soft_vegetable, 15, 114, 8) + seasoning(134, 2) + simmering(12, 124, 6))
 
 
 def in_sauce(colour, sauce):
     return (tomato_sauce(148, SAUCE, 4) + tangle(partial(penne, colour=colour, sauce=sauce), 146, 11, SAUCE_SHADOW)
-            + strewn(sized(soft_vegetable, .8), 17, 120, 12))
+            + strewn(sized(soft_vegetable, .9), 11, 116, 12))
 
 
 picture("pa3_ani4.png", *IN_PAN, lambda: in_sauce(COATED, .7))
@@ -225,7 +241,7 @@ def basil():
 
 
 def ladleful():
-    """Chunky sauce that runs down between the penne, under grated cheese and basil."""
+    """Chunky sauce that runs down between the penne, under a sprig of basil."""
     d = ("M-84 -8C-88 -34 -56 -40 -38 -48C-14 -58 22 -56 42 -46C66 -42 88 -30 86 -8C86 6 104 14 102 30"
          "C100 44 82 42 76 32C70 24 58 28 56 42C54 54 60 68 46 72C30 74 32 56 26 48C20 40 6 42 2 52"
          "C-2 64 2 84 -14 86C-30 86 -26 64 -32 52C-38 40 -52 36 -60 44C-68 54 -78 60 -88 52"
@@ -234,10 +250,9 @@ def ladleful():
     glints = "M-74 -12Q-70 -28 -50 -33M-82 42q0 -6 3 -12M-21 60q0 10 3 17M38 52q1 8 4 12M84 20q2 8 7 13M-46 30q8 1 13 7"
     sauce = (flat(d, radial((0, "#ff6a2e"), (.6, SAUCE), (1, "#d92e0e"), centre=(.42, .3), radius=.7)) + pulp
              + inner_edge(d, "#b01e08", 4, .6, -2, -3) + line(d, "#b0240c", 1.6) + line(glints, "#fff", 2.6, .8))
-    chunks = heaped(sized(soft_vegetable, .8), 10, 76, 38, 4)
-    cheese = heaped(partial(pieces.flake, colour="#fff0bd", length=17), 56, 52, 27, 2)
+    chunks = heaped(sized(soft_vegetable, .85), 6, 70, 34, 4)
     return (shadowed(sauce, 1, 4, 3, .6, SAUCE_SHADOW) + shadowed(chunks, 1, 2, 1.5, .6, SAUCE_SHADOW)
-            + shadowed(at(0, -10, cheese) + at(4, -20, basil()), 1.5, 3, 2, .45))
+            + shadowed(at(4, -14, basil()), 1.5, 3, 2, .45))
 
 
 def served():
@@ -247,7 +262,7 @@ def served():
     tiers = ((62, 204, 114, -14), (46, 186, 112, -48), (28, 138, 88, -84))  # count, half width, half height, y
     mound = "".join(shadowed(at(0, y, heaped(piece, count, rx, ry, seed)), 2, 6, 4, .7, SAUCE_SHADOW)
                     for seed, (count, rx, ry, y) in enumerate(tiers, 1))
-    vegetables = at(0, -32, heaped(sized(soft_vegetable, 1.05), 22, 196, 120, 9) + heaped(herb, 18, 188, 116, 5))
+    vegetables = at(0, -32, heaped(sized(soft_vegetable, 1.15), 14, 192, 116, 9) + heaped(herb, 9, 188, 116, 5))
     behind_near_rim = "M-310 -230H310V-25H240A240 150 0 0 1 -240 -25H-310Z"
     return clipped(behind_near_rim, bed + mound + shadowed(vegetables, 1, 3, 2, .55, SAUCE_SHADOW)
                    + at(0, -112, ladleful(), 0, 1.05))

@@ -4,18 +4,19 @@ import random
 from functools import partial
 
 from catalog import picture
-from kit import food, pieces
+from kit import food, pieces, produce
 from kit.bakeware import IN_OVEN, Tin, level, proud, seen, stood
 from kit.dish_button import BUTTON_SIZE, dish_button, on_plate
 from kit.food import DOUGH, mottled, roughened, stirred, swoosh
-from kit.pieces import aubergine, cooked, mushroom, one, onion, pile, potato, sized, strewn, tomato, zucchini
+from kit.pieces import (aubergine, cooked, mushroom, one, onion, pile, potato, sized, strewn, tomato, tomato_slice,
+                        zucchini)
 from kit.shading import blend, inner_edge, shadowed, soft, tone
 from kit.shapes import arc, blob, disc, heap, oval, polar, polygon, polyline, rounded, slab
-from kit.svg import at, blurred, clipped, faded, flat, line, local, radial
+from kit.svg import at, blurred, clipped, define, faded, filtered, flat, line, local, radial
 from kit.vessels import baking_tray
 
 FLOUR, CREASE, PITA, TOAST = "#fffaf0", "#d9a862", "#f6c873", "#b45a16"
-SAUCE, MOZZARELLA, MELTED, SLATE = "#ee421e", "#fff3c8", "#ffdc6e", "#8496b8"
+SAUCE, MOZZARELLA, MELTED, SLATE = "#ee421e", "#fff3c8", "#ffdc6e", "#6683bd"
 
 IN_BOWL = (340, 340)
 IN_SMALL_BOWL = (180, 180)
@@ -50,48 +51,40 @@ def crease(d, width=7):
     return blurred(line(d, CREASE, width, .6) + ridge, width / 3) + line(d, tone(CREASE, -.08), 1.8, .8)
 
 
-def clump(rng):
-    d = blob(rng.uniform(17, 30), rng.random(), .3, 8)
-    colour = rng.choice((DOUGH, DOUGH, "#fdeccb"))
-    return (flat(d, radial((0, tone(colour, .5)), (.6, colour), (1, blend(colour, CREASE, .55))))
-            + line(d, CREASE, 1.5, .9))
+def shaggy_dough(r, wet):
+    """One ragged, sticky mass of radius r that picks up the flour around it. `wet` shows oil not yet worked in."""
+    rng = random.Random(r)
+    bed, d = blob(150, 2, .04, 17), blob(r, 4, .07 + .13 * wet, 19)
+    tears = [(r * (.1 + .075 * i), i * 137.5, rng.uniform(80, 130) + 60 * wet) for i in range(10)]
+    folds = "".join(flat(swoosh(k + 9, start, span, 15, 14), CREASE, .75) + flat(swoosh(k, start, span, 20, 14), "#fdebc4")
+                    + flat(swoosh(k - 2, start + 20, span - 50, 6, 10), "#fff", .7) for k, start, span in tears)
+    oil = "".join(flat(swoosh(k - 12, start + 70, span, 15 * wet, 18), "#ffd23e", .9) for k, start, span in tears[1::3])
+    flour = "".join(flat(swoosh(k + 20, start + 150, span * .7, 10 + 14 * wet, -16), FLOUR) for k, start, span in tears[3::2])
+    mass = (soft(d, CREASE, .8, 5) + flat(d, "#f6d69c") + clipped(d, blurred(folds + oil, 1.2))
+            + inner_edge(d, CREASE, 6, .6) + line(d, tone(CREASE, -.12), 2.2))
+    return (roughened(flat(bed, FLOUR) + inner_edge(bed, "#dfc9a4", 5, .6) + mass, 6, 22, r)
+            + roughened(faded(flour, .85), 7, 3) + food.sprinkle(90, 146, (DOUGH, FLOUR), r, 2.8, CREASE))
 
 
-def shaggy_dough():
-    """Flour and water have come together in clumps."""
-    return (stirred(150, "#f3d6a0", .4, (FLOUR, FLOUR), seed=6, shine=0)
-            + roughened(shadowed(heap(clump, 30, 120, 2, 9), 0, 0, 3, .4), 3, 14)
-            + food.sprinkle(260, 140, (FLOUR,), 2, 1.6))
-
-
-def gathered_dough(r, rough, folds):
-    """One mass, lit from straight above so that it may turn, with the folds that the spoon has left."""
-    d = blob(r, 5, rough, 15)
+def kneaded_dough():
+    """Smooth, and lit from straight above so that it may turn, with the last folds that the spoon has left."""
+    d = blob(138, 5, .025, 15)
     skin = radial((0, tone(DOUGH, .55)), (.6, DOUGH), (1, blend(DOUGH, CREASE, .5)))
-    turns = "".join("M{:.1f} {:.1f}Q{:.1f} {:.1f} {:.1f} {:.1f}".format(
-        *polar(r * .16, a), *polar(r * .72, a + 8), *polar(r * (.62 + 3 * rough), a + 58))
-        for a in (i * 360 / folds + i % 2 * 14 for i in range(folds)))
     return (soft(d, "#1c6a96", .5, 4) + flat(d, skin) + mottled(d, CREASE, 11, .14, .4, 3)
-            + mottled(d, "#fff", 22, .2 + 3 * rough, .25, 4) + mottled(d, "#fff", 1.2, .3, .1)
-            + clipped(d, crease(turns, 9)) + inner_edge(d, CREASE, 9, .5) + line(d, tone(CREASE, -.18), 2.2))
+            + mottled(d, "#fff", 22, .28, .25, 4) + mottled(d, "#fff", 1.2, .3, .1)
+            + crease("M-92 -34Q-62 -96 10 -92M96 -22Q104 44 44 84M-70 52Q-44 84 -8 84", 9)
+            + inner_edge(d, CREASE, 14, .6) + line(d, tone(CREASE, -.18), 2.2))
 
 
-picture("pp1_ani1.png", *IN_BOWL, lambda: stirred(152, "#f7e2b8", 0, (FLOUR, "#ffd451", FLOUR), seed=3, shine=.5))
-picture("pp1_ani2.png", *IN_BOWL, lambda: stirred(152, "#f8dca6", .35, (FLOUR, "#ffd876", FLOUR), seed=6, shine=.3))
-picture("pp1_ani3.png", *IN_BOWL, shaggy_dough)
-picture("pp1_ani4.png", *IN_BOWL, lambda: gathered_dough(143, .12, 7))
-picture("pp1_ani5.png", *IN_BOWL, lambda: gathered_dough(134, .025, 3))
+for number, stage in enumerate(((94, 1), (114, .7), (132, .35), (147, 0)), 1):
+    picture(f"pp1_ani{number}.png", *IN_BOWL, partial(shaggy_dough, *stage))
+picture("pp1_ani5.png", *IN_BOWL, kneaded_dough)
 
 
 # Shaping it
 
-HALF_OF_DOUGH = ("M6 -72C-44 -82 -78 -42 -76 2C-74 50 -38 80 4 73Q22 68 13 50Q30 40 16 22Q34 8 17 -8"
-                 "Q28 -24 13 -38Q28 -64 6 -72Z")
-
-picture("pp2_bowl_dough1.png", *IN_SMALL_BOWL, lambda: at(0, 0, gathered_dough(134, .025, 3), 0, .58))
-picture("pp2_bowl_dough2.png", *IN_SMALL_BOWL,
-        lambda: soft(HALF_OF_DOUGH, "#1c6a96", .5, 2.5) + food.dough(HALF_OF_DOUGH, depth=13)
-        + crease("M-6 -44Q-18 -24 -8 -6M-4 10Q-16 26 -10 46", 4))
+picture("pp2_bowl_dough1.png", *IN_SMALL_BOWL, lambda: at(0, 0, kneaded_dough(), 0, .56))
+picture("pp2_bowl_dough2.png", *IN_SMALL_BOWL, lambda: at(-14, 4, kneaded_dough(), 70, (.46, .37)))
 
 
 @picture("pp2_tray.png", 540, 350)
@@ -157,10 +150,10 @@ def rolled_dough():
 # Roasting the vegetables
 
 TRAY = (548, 380)
-RED_STRIP, YELLOW_STRIP, GREEN_STRIP = (partial(pieces.pepper, colour=colour) for colour in (
-    pieces.RED_PEPPER, pieces.YELLOW_PEPPER, pieces.GREEN_PEPPER))
+YELLOW_RING = partial(pieces.pepper, colour=pieces.YELLOW_PEPPER)
+GREEN_RING = partial(pieces.pepper, colour=pieces.GREEN_PEPPER)
 # Nine kinds, because the neighbours in a heap are 5, 8 or 13 pieces apart.
-VEGETABLES = (zucchini, tomato, aubergine, YELLOW_STRIP, mushroom, onion, GREEN_STRIP, potato, RED_STRIP)
+VEGETABLES = (zucchini, tomato_slice, aubergine, YELLOW_RING, mushroom, tomato_slice, GREEN_RING, potato, onion)
 
 
 def grilled_zucchini(rng):
@@ -176,11 +169,11 @@ def medley(size, kinds=VEGETABLES):
     return lambda rng: at(0, 0, next(turns)(rng), 0, size)
 
 
-def over_tray(piece, columns, rows, seed, jitter=7):
-    """Pieces in staggered rows over the tray's floor."""
-    rng = random.Random(seed)
-    spots = [((column + .5 * (row % 2)) / (columns - .5) * 388 - 194, row / (rows - 1) * 222 - 111)
-             for row in range(rows) for column in range(columns)]
+def over_tray(piece, seed, jitter=5):
+    """Pieces over an oval of the tray's floor, which looks like a heap while it grows."""
+    rng, rows = random.Random(seed), (4, 5, 6, 5, 4)
+    spots = [((column - (count - 1) / 2) * 372 / (max(rows) - 1), (row / (len(rows) - 1) - .5) * 216)
+             for row, count in enumerate(rows) for column in range(count)]
     return "".join(at(x + rng.uniform(-jitter, jitter), y + rng.uniform(-jitter, jitter), piece(rng)) for x, y in spots)
 
 
@@ -194,29 +187,33 @@ def roasting_tray():
 
 @picture("pp4_tray_vegetables.png", *TRAY)
 def tray_of_vegetables():
-    return shadowed(over_tray(medley(1.3), 11, 6, 3), 1, 2.5, 2, .5, "#2a2f4a")
+    return shadowed(over_tray(medley(1.72), 3), 1, 2.5, 2, .5, "#2a2f4a")
 
 
 @picture("pp4_tray_oil.png", *TRAY)
 def oil_drizzle():
-    zigzag = "M-192 70" + "".join(f"C{x + 6} {-y * .2} {x + 14} {-y} {x + 36} {-y}S{x + 50} {-y * .4} {x + 54} 0"
-                                  for x, y in zip(range(-190, 180, 54), (96, -104, 108, -98, 104, -108, 92)))
-    return faded(food.drizzle(zigzag, food.OIL, 8), .92)
+    """It runs between the vegetables, and leaves only a tint and a wet glint on them."""
+    pool = blob(100, 4, .13, 21) + disc(4, 92, -66) + disc(3, -96, 62) + disc(3, 74, 90)
+    oil = at(0, 0, flat(pool, radial((0, "#ffe066"), (1, food.OIL))) + line(pool, "#e09410", 1.2), 0, (1.95, 1.3))
+    silhouettes = filtered(tray_of_vegetables(), '<feColorMatrix values="0 0 0 0 .1 0 0 0 0 .1 0 0 0 0 .1 0 0 0 2 -1"/>')
+    between = define("mask", "", flat(slab(*TRAY), "#fff") + silhouettes)
+    glint = line("M-22 -6Q-18 -19 -6 -22m6 -1h1", "#fff", 3.2, .9)
+    return f'<g mask="{between}">{oil}</g>' + over_tray(lambda rng: glint, 3)
 
 
 def along_tray(grains):
-    return "".join(at(x, 0, grains(118, seed)) for seed, x in enumerate((-104, 104)))
+    return "".join(at(x, 0, grains(104, seed)) for seed, x in enumerate((-92, 92)))
 
 
 def coarse_salt(r, seed):
-    return food.sprinkle(round(r * 1.1), r, ("#fff", "#fff", "#eaf5ff"), seed, 3, "#9aa6be")
+    return food.sprinkle(round(r * 1.1), r, ("#fff",), seed, 3.4, "#7f98c2")
 
 
 def cracked_pepper(r, seed):
-    return food.sprinkle(round(r * 1.2), r, ("#33241d", "#54392a"), seed + 7, 2.6)
+    return food.sprinkle(round(r * 1.2), r, ("#33241d", "#54392a"), seed + 7, 2.2)
 
 
-picture("pp4_bowl_vegetables.png", *IN_SMALL_BOWL, lambda: pile(medley(.95), 30, 62, 4))
+picture("pp4_bowl_vegetables.png", *IN_SMALL_BOWL, lambda: pile(medley(1.25), 14, 56, 4))
 picture("pp4_tray_salt.png", *TRAY, lambda: along_tray(coarse_salt))
 picture("pp4_tray_pepper.png", *TRAY, lambda: along_tray(cracked_pepper))
 
@@ -254,12 +251,12 @@ def after_roasting():
 # The sauce
 
 picture("pp6_oil.png", 296, 296, lambda: food.oil(126, 2))
-picture("pp6_bowl_tomato.png", *IN_SMALL_BOWL, lambda: pile(sized(tomato, .95), 32, 62, 2))
-picture("pp6_tomato.png", *IN_PAN, lambda: pile(sized(tomato, 1.15), 56, 112, 5))
+picture("pp6_bowl_tomato.png", *IN_SMALL_BOWL, lambda: produce.with_pieces(produce.tomato(), sized(tomato, 1.2), 20, 2))
+picture("pp6_tomato.png", *IN_PAN, lambda: pile(sized(tomato, 1.6), 36, 112, 5))
 picture("pp6_salt.png", *IN_PAN, lambda: coarse_salt(96, 2))
 picture("pp6_pepper.png", *IN_PAN, lambda: cracked_pepper(108, 2))
-picture("pp6_bowl_bake_vegetables.png", *IN_SMALL_BOWL, lambda: pile(medley(.92, ROASTED), 30, 62, 6))
-picture("pp6_bake_vegetables.png", *IN_PAN, lambda: strewn(medley(1.15, ROASTED), 24, 104, 3))
+picture("pp6_bowl_bake_vegetables.png", *IN_SMALL_BOWL, lambda: pile(medley(1.2, ROASTED), 15, 56, 6))
+picture("pp6_bake_vegetables.png", *IN_PAN, lambda: strewn(medley(1.45, ROASTED), 14, 102, 3))
 
 
 def herbs(count, r, seed=1, size=.6):
@@ -273,9 +270,9 @@ def pulp(r, seed):
 def simmering(stage):
     """Tomato and vegetables in their juice, which sink and soften as `stage` goes from 0 to 1."""
     sauce = blend("#f57a22", SAUCE, .35 + .65 * stage)
-    size = 1.15 - .3 * stage
-    chunks = (strewn(sized(cooked(tomato), size), round(36 - 26 * stage), 118, 5)
-              + strewn(medley(size, ROASTED), round(24 - 5 * stage), 114, 3))
+    size = 1.45 - .35 * stage
+    chunks = (strewn(sized(cooked(tomato), size), round(22 - 16 * stage), 114, 5)
+              + strewn(medley(size, ROASTED), round(14 - 2 * stage), 110, 3))
     pepper = food.sprinkle(50, 135, ("#54392a",), 1, 1.4)
     coating = mottled(disc(146), sauce, 16, .15 + .3 * stage, .3, 2, 5)
     return stirred(148, sauce, .3 + .7 * stage, (food.OIL, SAUCE), pulp(146, 2) + chunks + coating + pepper, seed=5)
@@ -287,8 +284,7 @@ for number in range(1, 4):
 
 # Topping the pizza
 
-def mozzarella(size):
-    return lambda rng: at(0, 0, pieces.shred(rng, rng.choice((MOZZARELLA, "#ffe9a0")), width=6), 0, size)
+mozzarella = partial(pieces.cheese, colour="#ffe68c")
 
 
 def sauce(r, seed):
@@ -297,8 +293,8 @@ def sauce(r, seed):
 
 
 picture("pp7_bowl_sauce.png", *IN_SMALL_BOWL, lambda: sauce(84, 2))
-picture("pp7_bowl_vegetables.png", *IN_SMALL_BOWL, lambda: pile(medley(.92, ROASTED), 34, 66, 8))
-picture("pp7_bowl_cheese.png", *IN_SMALL_BOWL, lambda: pile(mozzarella(.95), 170, 68, 3))
+picture("pp7_bowl_vegetables.png", *IN_SMALL_BOWL, lambda: pile(medley(1.2, ROASTED), 17, 62, 8))
+picture("pp7_bowl_cheese.png", *IN_SMALL_BOWL, lambda: at(0, 0, produce.with_pieces(produce.cheese(), mozzarella, 150), 0, 1.14))
 
 
 @picture("pp7_spoon_sauce.png", 272, 200)
@@ -316,12 +312,12 @@ def spread_sauce():
 
 @picture("pp7_pizza_vegetables.png", *BREAD)
 def toppings():
-    return shadowed(heap(medley(1.05, ROASTED), 23, 100, 7, 3), 0, 1, 1.6, .6)
+    return shadowed(heap(medley(1.16, ROASTED), 16, 96, 7, 2), 0, 1, 1.6, .6)
 
 
 @picture("pp7_pizza_cheese.png", *BREAD)
 def grated_cheese():
-    return strewn(mozzarella(.8), 76, 104, 4)
+    return strewn(sized(mozzarella, .85), 70, 106, 4) + strewn(sized(mozzarella, .85), 46, 70, 5)
 
 
 def melted_cheese():
@@ -417,15 +413,13 @@ def cheese_stretch(reach, angle, width):
 
 def slice_toppings(number):
     """What lies on one slice, clear of the cuts, each piece in a browned dip of the cheese."""
-    round_slice, cap, chip = grilled_zucchini, cooked(mushroom), cooked(potato)
-    kinds = ((tomato, GREEN_STRIP, cap, round_slice), (cap, tomato, aubergine, round_slice),
-             (RED_STRIP, round_slice, chip, onion), (tomato, aubergine, round_slice, cap),
-             (onion, cap, RED_STRIP, round_slice), (aubergine, YELLOW_STRIP, tomato, cap))[number]
-    spots = ((36, 30), (64, 17), (92, 44), (94, 17))
-    dip = flat(disc(21), radial((.45, "#e8801a", .7), (1, "#f9a826", 0)))
-    laid = "".join(at(*polar(r, CUTS[number] + turn), dip + one(kind, scale=.84, seed=3 * number + r))
+    green, red, cap = grilled_zucchini, cooked(tomato_slice), cooked(mushroom)
+    kinds = ((cap, red, GREEN_RING), (onion, green, red), (GREEN_RING, cap, cooked(potato)),
+             (red, cooked(aubergine), green), (onion, red, cap), (cap, GREEN_RING, green))[number]
+    spots = ((48, 30), (88, 44), (88, 16))
+    dip = flat(disc(23), radial((.55, "#f59a23", .55), (1, "#f9a826", 0)))
+    return "".join(at(*polar(r, CUTS[number] + turn), dip + one(kind, scale=.94, seed=3 * number + r + turn))
                    for kind, (r, turn) in zip(kinds, spots))
-    return laid + one(pieces.leaf, *polar(64, CUTS[number] + 44), .66, number)
 
 
 def served():
