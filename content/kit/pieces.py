@@ -7,7 +7,7 @@ from functools import partial
 
 from .shading import blend, dome, sheen, shadowed, tone
 from .shapes import arc, around, blob, disc, heap, oval, polar, polygon, polyline, rounded, slab, star
-from .svg import at, clipped, flat, line, linear, radial
+from .svg import at, flat, line, linear, radial
 
 BUTTER, BLUEBERRY, CHOCOLATE = "#ffe070", "#4d5bd0", "#683419"
 TOMATO, CHEESE, HERB, SEARED = "#f2402c", "#ffd24a", "#3fae3a", "#c9741f"

@@ -34,7 +34,7 @@ def garlic():
 
 
 def bell_pepper():
-    sides = "M0 -28C-16 -42 -41 -36 -39 -10C-38 8 -34 38 -20 40Q-8 42 0 32Q8 42 20 40C34 38 38 8 39 -10C41 -36 16 -42 0 -28Z"
+    sides = "M0 -28C-16 -42 -41 -36 -39 -10S-34 38 -20 40Q-8 42 0 32Q8 42 20 40C34 38 37 16 39 -10S16 -42 0 -28Z"
     front = "M0 -27C-14 -30 -21 -20 -19 0C-17 24 -14 45 0 45S17 24 19 0C21 -20 14 -30 0 -27Z"
     return (solid(sides, RED_PEPPER, edge=2.2) + solid(front, RED_PEPPER, edge=1.6)
             + line("M-31 -18q-1 12 1 22M-10 -14q-1 12 1 22", "#fff", 4, .75)
@@ -44,7 +44,7 @@ def bell_pepper():
 def potato():
     body = "M-50 4C-52 -20 -28 -34 -6 -30C10 -27 20 -35 34 -28C56 -17 56 16 34 27C14 37 -46 40 -50 4Z"
     eyes = oval(-27, 9, 3.4, 2.2) + oval(8, -12, 3, 2) + oval(28, 12, 3.6, 2.4)
-    freckles = "".join(disc(1.2, x, y) for x, y in ((-38, 14), (-12, 22), (-8, 4), (-4, 8), (34, -8), (39, -3), (10, 20)))
+    freckles = "".join(disc(1.2, x, y) for x, y in ((-38, 14), (-12, 22), (-6, 6), (34, -8), (39, -3), (10, 20)))
     return (solid(body, tone(POTATO_SKIN, .08), edge=2.2) + flat(eyes, tone(POTATO_SKIN, -.35))
             + flat(freckles, tone(POTATO_SKIN, -.3)) + line("M-40 -6Q-34 -21 -16 -22", "#fff", 4, .45))
 

@@ -230,7 +230,6 @@ def iced(*coils):
     return icing(joined(poured, coils), r * .03) + joined(pinch, coils)
 
 
-RISEN = [on_tray(RISEN_RADIUS, seed, x, y) for seed, (x, y) in enumerate(PLACES, 1)]
 BAKED = [on_tray(BAKED_RADIUS, seed, x, y) for seed, (x, y) in enumerate(PLACES, 1)]
 
 
@@ -252,7 +251,7 @@ def in_oven(paint, r, rise, height):
 
 
 def proved(*coils):
-    return food.plump(joined(Coil.side, coils), DOUGH, 6, RAW_SHADE, 1.8) + raw(*coils) + buttered(*coils)
+    return raw(*coils) + buttered(*coils)
 
 
 picture("cr5_before_bake.png", *IN_OVEN, partial(in_oven, proved, 44, 0, 17))

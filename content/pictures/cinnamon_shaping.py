@@ -125,7 +125,8 @@ def log(left, right, r, squash=END_SQUASH, turns=2.6):
     seam = polyline([(x, r * (.5 + .06 * math.sin(x / 31) + .025 * math.sin(x / 13))) for x in range(-252, 253, 6)])
     skin = mottled(d, "#fff", (26, 12), .4, .25, 3) + mottled(d, CINNAMON, 1.3, .45, .05, 4, 7)
     filling = (at(0, 5, line(seam, FILLING, 14, .25)) + at(0, 3, line(seam, FILLING, r * .13))
-               + at(0, 1.5, line(seam, tone(CINNAMON, -.15), r * .06)) + at(0, 4, line(seam, "#ffe9bd", 2, .9, ".1 11 .1 6"))
+               + at(0, 1.5, line(seam, tone(CINNAMON, -.15), r * .06))
+               + at(0, 4, line(seam, "#ffe9bd", 2, .9, ".1 11 .1 6"))
                + at(0, -1.5, line(seam, DOUGH_EDGE, 1.6)) + at(0, -4, line(seam, "#fff3d6", 3, .8)))
     shine = line(f"M{left + r * .8} {-r * .58}H{right - r * .1}", "#fff", r * .07, .8, "70 12 8 26")
     return (flat(d, round_side) + skin + clipped(d, filling) + shine
@@ -166,9 +167,9 @@ def piece(right, left):
 
 def lifted_piece(number):
     """In the hand, and turned so that more of its spiral shows."""
-    return shadowed(at(0, -3, log(-22, 20 + number, LOG_RADIUS, .72), 4 * number - 20), 4, 8, 4)
+    return shadowed(at(0, -3, log(-22, 18 + number, 51, .72), 4 * number - 20), 4, 8, 4)
 
 
 for number in range(1, 6):
     picture(f"cr4_roll_piece{number}.png", *LOG, partial(piece, *JOINTS[number - 1:number + 1]))
-    picture(f"cr4_roll_piece{number}_trim{number}.png", 176, 164, partial(lifted_piece, number))
+    picture(f"cr4_roll_piece{number}_trim{number}.png", 156, 140, partial(lifted_piece, number))

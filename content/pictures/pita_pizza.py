@@ -56,10 +56,15 @@ def shaggy_dough(r, wet):
     rng = random.Random(r)
     bed, d = blob(150, 2, .04, 17), blob(r, 4, .07 + .13 * wet, 19)
     tears = [(r * (.1 + .075 * i), i * 137.5, rng.uniform(80, 130) + 60 * wet) for i in range(10)]
-    folds = "".join(flat(swoosh(k + 9, start, span, 15, 14), CREASE, .75) + flat(swoosh(k, start, span, 20, 14), "#fdebc4")
-                    + flat(swoosh(k - 2, start + 20, span - 50, 6, 10), "#fff", .7) for k, start, span in tears)
+
+    def fold(k, start, span):
+        return (flat(swoosh(k + 9, start, span, 15, 14), CREASE, .75) + flat(swoosh(k, start, span, 20, 14), "#fdebc4")
+                + flat(swoosh(k - 2, start + 20, span - 50, 6, 10), "#fff", .7))
+
+    folds = "".join(itertools.starmap(fold, tears))
     oil = "".join(flat(swoosh(k - 12, start + 70, span, 15 * wet, 18), "#ffd23e", .9) for k, start, span in tears[1::3])
-    flour = "".join(flat(swoosh(k + 20, start + 150, span * .7, 10 + 14 * wet, -16), FLOUR) for k, start, span in tears[3::2])
+    flour = "".join(flat(swoosh(k + 20, start + 150, span * .7, 10 + 14 * wet, -16), FLOUR)
+                    for k, start, span in tears[3::2])
     mass = (soft(d, CREASE, .8, 5) + flat(d, "#f6d69c") + clipped(d, blurred(folds + oil, 1.2))
             + inner_edge(d, CREASE, 6, .6) + line(d, tone(CREASE, -.12), 2.2))
     return (roughened(flat(bed, FLOUR) + inner_edge(bed, "#dfc9a4", 5, .6) + mass, 6, 22, r)
@@ -150,6 +155,7 @@ def rolled_dough():
 # Roasting the vegetables
 
 TRAY = (548, 380)
+ON_TRAY = 1.72  # the scale of the vegetables there
 YELLOW_RING = partial(pieces.pepper, colour=pieces.YELLOW_PEPPER)
 GREEN_RING = partial(pieces.pepper, colour=pieces.GREEN_PEPPER)
 # Nine kinds, because the neighbours in a heap are 5, 8 or 13 pieces apart.
@@ -187,15 +193,16 @@ def roasting_tray():
 
 @picture("pp4_tray_vegetables.png", *TRAY)
 def tray_of_vegetables():
-    return shadowed(over_tray(medley(1.72), 3), 1, 2.5, 2, .5, "#2a2f4a")
+    return shadowed(over_tray(medley(ON_TRAY), 3), 1, 2.5, 2, .5, "#2a2f4a")
 
 
 @picture("pp4_tray_oil.png", *TRAY)
 def oil_drizzle():
     """It runs between the vegetables, and leaves only a tint and a wet glint on them."""
     pool = blob(100, 4, .13, 21) + disc(4, 92, -66) + disc(3, -96, 62) + disc(3, 74, 90)
-    oil = at(0, 0, flat(pool, radial((0, "#ffe066"), (1, food.OIL))) + line(pool, "#e09410", 1.2), 0, (1.95, 1.3))
-    silhouettes = filtered(tray_of_vegetables(), '<feColorMatrix values="0 0 0 0 .1 0 0 0 0 .1 0 0 0 0 .1 0 0 0 2 -1"/>')
+    oil = at(0, 0, flat(pool, radial((0, "#fff0a0"), (1, "#ffd84a"))) + line(pool, "#e09410", 1.2), 0, (1.95, 1.3))
+    silhouettes = filtered(over_tray(medley(ON_TRAY), 3),
+                           '<feColorMatrix values="0 0 0 0 .1 0 0 0 0 .1 0 0 0 0 .1 0 0 0 1 0"/>')
     between = define("mask", "", flat(slab(*TRAY), "#fff") + silhouettes)
     glint = line("M-22 -6Q-18 -19 -6 -22m6 -1h1", "#fff", 3.2, .9)
     return f'<g mask="{between}">{oil}</g>' + over_tray(lambda rng: glint, 3)
@@ -223,12 +230,12 @@ ROASTING_TIN = Tin(342, 226, 26, 28, SLATE, 10, 6)
 
 def heaped_in_tin(kinds, shadow):
     """Row upon row of vegetables, from the far side to the near one."""
-    rng, piece = random.Random(3), medley(.98, kinds)
+    rng, piece = random.Random(3), medley(1.3, kinds)
 
     def row(number):
-        return "".join(stood(29 * (column + number % 2 / 2) - 136 + rng.uniform(-4, 4), 33 * number - 82,
-                             rng.uniform(14, 26), at(0, 0, piece(rng), 0, (1, .85))) for column in range(10))
-    return "".join(shadowed(row(first) + row(first + 1), 1, 3, 2, .6, shadow) for first in (0, 2, 4))
+        return "".join(stood(48 * (column + number % 2 / 2) - 132 + rng.uniform(-4, 4), 52 * number - 76,
+                             rng.uniform(14, 26), at(0, 0, piece(rng), 0, (1, .85))) for column in range(6))
+    return "".join(shadowed(row(first) + row(first + 1), 1, 3, 2, .6, shadow) for first in (0, 2))
 
 
 def over_vegetables(svg):
@@ -237,7 +244,7 @@ def over_vegetables(svg):
 
 @picture("pp5_before_bake.png", *IN_OVEN)
 def before_roasting():
-    return ROASTING_TIN.holding(heaped_in_tin(VEGETABLES, "#2a2f4a")
+    return ROASTING_TIN.holding(flat(ROASTING_TIN.outline(22, 10), "#ffe066") + heaped_in_tin(VEGETABLES, "#2a2f4a")
                                 + over_vegetables(along_tray(coarse_salt) + along_tray(cracked_pepper)))
 
 
@@ -294,7 +301,8 @@ def sauce(r, seed):
 
 picture("pp7_bowl_sauce.png", *IN_SMALL_BOWL, lambda: sauce(84, 2))
 picture("pp7_bowl_vegetables.png", *IN_SMALL_BOWL, lambda: pile(medley(1.2, ROASTED), 17, 62, 8))
-picture("pp7_bowl_cheese.png", *IN_SMALL_BOWL, lambda: at(0, 0, produce.with_pieces(produce.cheese(), mozzarella, 150), 0, 1.14))
+picture("pp7_bowl_cheese.png", *IN_SMALL_BOWL,
+        lambda: at(0, 0, produce.with_pieces(produce.cheese(), mozzarella, 150), 0, 1.14))
 
 
 @picture("pp7_spoon_sauce.png", 272, 200)
@@ -343,14 +351,14 @@ PIZZA_PAN = Tin(320, 290, 13, 145, SLATE, 7, 5)
 def on_pizza_pan(top, crust, thickness, cheese=""):
     """The pizza, drawn from above as `top`, with its vegetables standing out of it."""
     side = PIZZA_PAN.around((16, 9), (12, 9 + thickness / 2), (17, 9 + thickness))
-    vegetables = shadowed(heap(proud(medley(.95, ROASTED), .72), 19, 98, 7, 3), 0, 4, 1.6, .6)
+    vegetables = shadowed(heap(proud(medley(1, ROASTED), .66), 14, 102, 7, 2), 0, 4, 1.6, .6)
     return (PIZZA_PAN.holding() + shadowed(food.baked(side, crust, 3), 1, 2, 1.5, .5)
             + PIZZA_PAN.in_middle(at(0, 0, level(top + vegetables + cheese), 0, (1.04, .96)), 9 + thickness))
 
 
 @picture("pp8_before_bake.png", *IN_OVEN)
 def before_baking():
-    return on_pizza_pan(bread() + spread_sauce(), PITA, 8, strewn(proud(mozzarella(.8), .7), 70, 102, 4))
+    return on_pizza_pan(bread() + spread_sauce(), PITA, 8, strewn(proud(sized(mozzarella, .85), .7), 70, 102, 4))
 
 
 @picture("pp8_after_bake.png", *IN_OVEN)
