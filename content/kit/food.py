@@ -2,12 +2,13 @@
 import math
 import random
 
-from .shading import channels, blend, inner_edge, soft, tone
-from .shapes import arc, blob, disc, heap, oval, polar, polygon, rounded, star
-from .svg import at, blurred, clipped, define, faded, filtered, flat, line, radial
+from .shading import channels, blend, inner_edge, soft, tint, tone
+from .shapes import arc, blob, disc, heap, oval, polar, polygon, rounded, slab, star
+from .svg import at, blurred, clipped, define, faded, filtered, flat, line, linear, radial
 
 MILK, OIL, YOLK, CREAM = "#fffaf0", "#ffc928", "#ffab14", "#fffaf0"
 BATTER, DOUGH, CRUST = "#ffe29a", "#fbe0ae", "#e59a3a"
+SPOONFUL = 56  # Up to this radius, a heap of powder seen from straight above would look like a ball.
 
 
 # Surfaces
@@ -15,13 +16,12 @@ BATTER, DOUGH, CRUST = "#ffe29a", "#fbe0ae", "#e59a3a"
 def mottled(d, colour, size, alpha=.5, cover=.5, seed=1, sharp=4):
     """Cloudy patches about `size` points across (a number or a pair), over roughly the share `cover` of a shape."""
     across, down = size if isinstance(size, tuple) else (size, size)
-    red, green, blue = channels(colour)
     offset = .5 - sharp * (.75 - cover / 2)
     # Noise is costly, so this filter covers only the shape's own box.
     noise = define("filter", 'x="-.02" y="-.02" width="1.04" height="1.04" color-interpolation-filters="sRGB"',
                    f'<feTurbulence type="fractalNoise" baseFrequency="{.5 / across:.4f} {.5 / down:.4f}" '
-                   f'numOctaves="2" seed="{seed}"/><feColorMatrix values="0 0 0 0 {red:.3f} 0 0 0 0 {green:.3f} '
-                   f'0 0 0 0 {blue:.3f} 0 0 0 {sharp} {offset:.3f}"/><feComposite in2="SourceGraphic" operator="in"/>')
+                   f'numOctaves="2" seed="{seed}"/>' + tint(colour, sharp, f"{offset:.3f}")
+                   + '<feComposite in2="SourceGraphic" operator="in"/>')
     return f'<g filter="{noise}">{flat(d, "#000", alpha)}</g>'
 
 
@@ -95,9 +95,9 @@ def pool(r, colour=MILK, seed=1, rough=.03):
             + line(d, tone(shade, -.15), 2) + _wet(r) + bubbles(7, r * .78, colour, seed, 1.5 + r * .016))
 
 
-def water(r, seed=1):
+def water(r, seed=1, rough=.02):
     """Clear: what lies below shows through."""
-    d = blob(r * 1.02, seed, .02, 12)
+    d = blob(r * 1.02, seed, rough, 12)
     ripples = "".join(flat(swoosh(r * k, start, 200, r * .03), "#fff", .55)
                       + flat(swoosh(r * (k + .04), start, 200, r * .03), "#2a9fe0", .3)
                       for k, start in ((.16, 140), (.34, 320), (.54, 100)))
@@ -123,23 +123,25 @@ def yolk(r):
 
 
 def cracked_egg(r=60, seed=1):
-    """A raw egg: a thin white, a thick white and the yolk."""
-    thin, thick = blob(r, seed, .13, 9), blob(r * .74, seed + 1, .09, 8)
-    return (flat(thin, "#fff3c9", .9) + inner_edge(thin, "#e9c56e", r * .07, .6, -1, -2)
-            + line(thin, "#d9ae58", 1.8, .9)
-            + flat(thick, "#fffdf2", .75) + line(thick, "#ecd292", 1.4, .8) + _wet(r * .98, .95) + yolk(r * .44))
+    """A raw egg: the yolk in a thick and a thin white, both clear enough for what lies below to show through."""
+    thin, thick = blob(r * .98, seed, .12, 14), blob(r * .72, seed + 1, .08, 12)
+    return (flat(thin, radial((.6, "#ffee94", .5), (1, "#ffe678", .56))) + line(thin, "#d9a530", 1.6, .65)
+            + at(0, 0, line(thin, "#fff", 1.6, .6), 0, 1 - 2.5 / r)
+            + flat(thick, "#ffd54a", .28) + line(thick, "#fff6c9", 1.6, .7) + _wet(r * .98, .95)
+            + bubbles(4, r * .85, "#ffe9a0", seed, r * .045) + yolk(r * .48))
 
 
 def drips(count, r, colour, seed=1, size=9):
-    """Glossy drops that have landed over a disc, each bleeding a little into what lies below."""
-    def drop(rng):
-        s = size * rng.uniform(.65, 1.25)
-        d = blob(s * 1.1, rng.random(), .3, 8)
-        stain = radial((.4, tone(colour, .25), .6), (1, tone(colour, .4), .05))
-        return (flat(blob(s * 1.9, rng.random(), .25, 7), stain)
-                + flat(d, radial((0, colour), (1, tone(colour, .12))), .9)
-                + line(arc(s * .55, 195, 255), "#fff", s * .22, .8))
-    return heap(drop, count, r, seed, r * .15)
+    """Something thin and clear, trickled in a swirl that bleeds into what lies below, and `count` droplets within r."""
+    rng = random.Random(seed)
+    turn, amber = rng.uniform(0, 360), blend(colour, "#f5a02c", .6)
+    swirl = swoosh(size * .2, turn, 700, size * .8, size * 3.1)
+    droplets = "".join(disc(size * rng.uniform(.14, .26), *polar(r * rng.uniform(.9, 1.05), turn + 26 * i))
+                       for i in range(count))
+    trickle = (flat(swirl + droplets, radial((0, colour), (1, blend(colour, amber, .7))), .88)
+               + line(swirl + droplets, colour, 1, .7))
+    return (flat(disc(size * 4), radial((.45, amber, .5), (1, amber, 0))) + roughened(trickle, 3, 22, seed)
+            + flat(swoosh(size * 2, 195, 55, size * .22), "#fff", .85))
 
 
 def drizzle(d, colour, width=8):
@@ -178,7 +180,13 @@ def sprinkle(count, r, colours, seed=1, size=2, edge=None):
 
 
 def salt(r=60, seed=1):
-    return sprinkle(round(r * 2.4), r, ("#fff", "#fff", "#eaf5ff"), seed, 2.3, "#aab4c8")
+    """Square crystals, each with a blue shadow that shows it even on flour."""
+    def crystal(rng):
+        side = rng.uniform(3.2, 6)
+        d, turn = slab(side, side, .8), rng.uniform(0, 90)
+        return at(.7, 1, line(d, "#7f9cc4", 1.7, .8), turn) + at(0, 0, flat(d, "#fff"), turn)
+    return (sprinkle(round(r * 1.6), r, ("#fff",), seed, 1.5, "#9db4d4")
+            + heap(crystal, round(r * .7), r * .85, seed, r * .13))
 
 
 def black_pepper(r=80, seed=1):
@@ -206,9 +214,31 @@ def _relief(heights, r, grain, colours, seed):
                     f'<feComponentTransfer>{ramp}</feComponentTransfer>')
 
 
+def _spoonful(r, grain, colours, seed):
+    """A small heap, seen a little from the front: a soft peak on a wide foot that scatters into grains."""
+    shade, colour, light = colours
+
+    def sized(svg):
+        return at(0, 0, svg, 0, r / 50)
+
+    slopes = "M-47 15C-36 6 -26 -10 -14 -21Q-1 -32 12 -21C23 -11 34 6 47 15"
+    body = slopes + "C42 28 20 33 0 33S-42 28 -47 15Z"
+    far_side = "M2 -32C8 -10 2 12 12 36H52V-32Z"
+    slips = "M-5 -18Q-12 0 -24 14M-1 -4Q-4 10 -8 22"
+    cone = (flat(body, linear((.15, light), (.55, colour), end=(1, .3)))
+            + clipped(body, blurred(flat(far_side, shade, .7) + line(slips, shade, 3, .3), 3.2))
+            + line(slopes, tone(shade, -.15), 1.3, .8))
+    ground = blurred(flat(oval(0, 16, 52, 26), colour, .8) + flat(oval(7, 22, 44, 17), tone(shade, -.2), .6), 3)
+    grains = sprinkle(round(r * 4), r * 1.05, (colour, light), seed, .7 + .35 * grain, shade)
+    texture = clipped(body, sprinkle(420, 48, (shade, light, light), seed + 1, .35 + .3 * grain))
+    return at(0, r * .28, grains, 0, (1, .7)) + roughened(sized(ground + cone + faded(texture, .7)), 1.6, 3.5, seed)
+
+
 def mound(r, colour, seed=1, grain=1, shade=None, light=None):
     """A poured cone of powder that thins out into dust at radius r; `grain` is 1 for flour and 2 for sugar."""
     shade, light = shade or tone(colour, -.38), light or tone(colour, .3)
+    if r <= SPOONFUL:
+        return _spoonful(r, grain, (shade, colour, light), seed)
     foot = blob(r * .86, seed, .13, 17)
     cone = "".join(at(0, -r * .1 * (1 - k / 20),
                       flat(blob(r * .9 * (k / 20) ** 1.15, seed, .16, 17), "#000", .085 - .003 * k))
@@ -222,24 +252,24 @@ def mound(r, colour, seed=1, grain=1, shade=None, light=None):
 
 
 def flour(r, seed=1):
-    return mound(r, "#fbf4e6", seed, 1, "#d8c2a0", "#fff")
+    return mound(r, "#faf0dc", seed, 1, "#dcc39a", "#fffcf4")
 
 
 def baking_powder(r, seed=1):
     """A little warm, as baking soda is a little cool, so that each shows on flour."""
-    return mound(r, "#fff8f2", seed, 1, "#d9bba8", "#fff")
+    return mound(r, "#fffdfa", seed, 1, "#d4bfae", "#fff")
 
 
 def baking_soda(r, seed=1):
-    return mound(r, "#f7fcfb", seed, 1, "#b4cccc", "#fff")
+    return mound(r, "#fbfeff", seed, 1, "#a9c6cf", "#fff")
 
 
 def sugar(r, seed=1):
     def glint(rng):
         s = rng.uniform(4, 8)
         return flat(disc(s * .7), "#9fd4ff", .35) + flat(star(s, .22, 4), "#fff")
-    return (mound(r, "#f4f6fd", seed, 2, "#b4c0e0", "#fff")
-            + sprinkle(round(r * 1.5), r * .85, ("#fff",), seed, 1.7, "#c3cde8")
+    return (mound(r, "#fafbfb", seed, 2, "#c2cbd0", "#fff")
+            + sprinkle(round(r * 1.5), r * .85, ("#fff",), seed, 1.7, "#c2ccd2")
             + heap(glint, 7, r * .7, seed, r * .12))
 
 

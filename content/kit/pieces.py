@@ -33,6 +33,13 @@ def pile(piece, count, r, seed=1):
     return shadowed(heap(piece, count, r, seed), 0, 0, 3, .6)
 
 
+def tumbled(piece, count, r, seed=1):
+    """A few large pieces, each at its own angle and on its own shadow, so that they do not merge into one lump."""
+    def apart(rng):
+        return flat(disc(31), radial((.6, SEARED, .6), (1, SEARED, 0))) + at(0, 0, piece(rng), rng.uniform(-25, 25), .9)
+    return heap(apart, count, r, seed, 2)
+
+
 def strewn(piece, count, r, seed=1):
     """Pieces dropped loosely over a disc."""
     return shadowed(heap(piece, count, r, seed, jitter=.45 * r / count ** .5), 0, 0, 1.6, .5)

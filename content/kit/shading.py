@@ -5,6 +5,7 @@ from .shapes import arc
 from .svg import at, blurred, clipped, filtered, flat, line, linear, radial
 
 SHADOW = "#5a2a0c"
+_UNDERNEATH = '<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge>'
 
 
 def channels(colour):
@@ -63,12 +64,21 @@ def soft(d, fill, alpha, blur=6):
     return blurred(flat(d, fill, alpha), blur)
 
 
+def tint(colour, gain, offset=0):
+    """The filter primitive that paints everything in one colour, with `gain` times its opacity plus `offset`."""
+    red, green, blue = channels(colour)
+    return f'<feColorMatrix values="0 0 0 0 {red:.3f} 0 0 0 0 {green:.3f} 0 0 0 0 {blue:.3f} 0 0 0 {gain} {offset}"/>'
+
+
 def shadowed(svg, dx=5, dy=8, blur=4, alpha=.34, colour=SHADOW):
     """Anything, over its own soft shadow. The shadow needs about dx + 2 * blur of room on the canvas."""
-    red, green, blue = channels(colour)
-    return filtered(svg, f'<feColorMatrix values="0 0 0 0 {red:.3f} 0 0 0 0 {green:.3f} 0 0 0 0 {blue:.3f} 0 0 0 {alpha} 0"/>'
-                         f'<feGaussianBlur stdDeviation="{blur}"/><feOffset dx="{dx}" dy="{dy}"/>'
-                         '<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge>')
+    return filtered(svg, tint(colour, alpha) + f'<feGaussianBlur stdDeviation="{blur}"/><feOffset dx="{dx}" dy="{dy}"/>'
+                    + _UNDERNEATH)
+
+
+def ringed(svg, width, colour):
+    """Anything, inside a crisp border of about that width."""
+    return filtered(svg, f'<feGaussianBlur stdDeviation="{width * .7:.2f}"/>' + tint(colour, 18, -.8) + _UNDERNEATH)
 
 
 def inner_edge(d, colour, width, alpha, dx=0, dy=0):

@@ -14,6 +14,7 @@ SKY = "#38b6e8"
 ENAMEL = "#22b8b0"
 STEEL = "#b4c2d2"
 NON_STICK = "#66738a"
+WELL = "#bdebe6"
 CHINA = "#fffdf8"
 
 
@@ -60,14 +61,22 @@ def bowl(r, colour, lining=None):
             + at(0, -lift, inside + rim(r, r - lip, colour, edge)))
 
 
+def _printed_well(r):
+    """Tinted and patterned, so that where food is bitten away it reads as china and not as something on the food."""
+    glaze = radial((0, tone(WELL, .5)), (.6, tone(WELL, .15)), (1, tone(WELL, -.08)), centre=(.53, .56), radius=.56)
+    rings = "".join(around(flat(disc(r * .02), "#fff", .85), count, r * k, 180 / count)
+                    for k, count in ((.5, 14), (.66, 18), (.82, 22)))
+    return flat(disc(r), glaze) + rings
+
+
 def plate(r, colour=SKY, squash=1):
     """A china plate with a spotted, coloured border; its well has radius 0.76 r. `squash` below 1 tips it away."""
     well, shade = disc(r * .76), blend(tone(colour, -.1), "#8a8fb8", .5)
     face = (flat(disc(r), lit_rim(tone(colour, .2)))
             + around(flat(disc(r * .02), "#fff", .95), 32, r * .905)
             + flat(disc(r * .825), CHINA) + line(disc(r * .825), tone(colour, -.12), 1.5)
-            + flat(well, radial((0, "#fff"), (.8, CHINA), (1, blend(CHINA, shade, .16))))
-            + inner_edge(well, shade, r * .022, .42, r * .012, r * .024)
+            + _printed_well(r * .76)
+            + inner_edge(well, shade, r * .03, .5, r * .012, r * .024)
             + line(arc(r * .76, 0, 130), "#fff", r * .012)
             + line(arc(r * .965, 198, 250) + arc(r * .965, 254, 258), "#fff", r * .016, .85)
             + line(disc(r), tone(colour, -.4), 3))
@@ -86,8 +95,8 @@ def pasta_bowl():
                       + soft(oval(0, -14, 276, 178), tone(SKY, -.5), .5, 4)))
     opening = disc(240)
     top = (flat(disc(278), lit_rim(blue)) + around(flat(disc(6), "#fff", .95), 36, 258)
-           + flat(opening, radial((0, "#fff"), (.6, CHINA), (1, "#cfe3f2"), centre=(.53, .66), radius=.64))
-           + inner_edge(opening, shade, 16, .5, 10, 26) + blurred(line(disc(130, 0, 80), shade, 6, .25), 3)
+           + _printed_well(240)
+           + inner_edge(opening, shade, 16, .5, 10, 26)
            + line(opening, tone(SKY, -.25), 2.5) + line(disc(278), tone(SKY, -.42), 4)
            + line(arc(271, 198, 250) + arc(271, 254, 258), "#fff", 4.5, .85))
     return soft(oval(10, 128, 236, 84), "#5a2a0c", .36, 6) + foot + side + at(0, -25, top, 0, (1, .625))

@@ -193,15 +193,15 @@ def before_baking():
 
 @picture("zb3_tray_after_bake.png", *IN_OVEN)
 def after_baking():
-    swell = ((11, 68), (5, 78), (5, 88), (12, 100), (24, 110))  # inset and height
-    crown = [(128 * math.cos(a / 10), -68 - 56 * math.sin(a / 10)) for a in range(32)]
+    swell = ((11, 68), (5, 78), (5, 88), (12, 100))  # inset and height
+    crown = [(166 * math.cos(a / 10), -36 - 86 * math.sin(a / 10) ** .7) for a in range(32)]
     loaf = rounded(hull(crown + [point for inset, rise in swell for point in LOAF_TIN.ring(inset, rise)]))
     dome = linear((0, "#a9622f"), (.3, "#b96f36"), (.65, tone(CRUST, .08)), (1, tone(CRUST, -.15)))
     chips = scattered(sized(chocolate_chip, .8), 6, 2, 270, 84, 4)
     flecks = faded(scattered(sized(fleck, .8), 6, 2, 270, 70, 7), .6)
     return (LOAF_TIN.holding() + flat(loaf, dome) + mottled(loaf, "#4f2410", 11, .25, .4, 3)
             + mottled(loaf, "#d39a62", 1.6, .4, .15, 4) + inner_edge(loaf, "#3f1b0b", 9, .5, -4, -5)
-            + line(loaf, "#3f1b0b", 2.5) + stood(0, 0, 120, at(0, 0, crack(), 0, (.62, .7)))
+            + line(loaf, "#3f1b0b", 2.5) + stood(0, 0, 116, at(0, 0, crack(), 0, (.62, .7)))
             + stood(0, 0, 98, flecks + shadowed(chips, 1, 2, 1.5, .5)))
 
 

@@ -4,9 +4,10 @@ import random
 from catalog import picture
 from kit import vessels
 from kit.cloth import gingham
+from kit.mascot import nibble_head
 from kit.shading import dome, gloss, inner_edge, shadowed, sheen, solid, tone
 from kit.shapes import arc, around, box, disc, oval, polar, polygon
-from kit.svg import at, blurred, clipped, flat, line, linear, local, radial
+from kit.svg import at, blurred, clipped, faded, flat, line, linear, local, radial
 from kit.vessels import CHINA, SKY, STEEL
 
 PINK, CORAL, SUNNY, IRON = "#ff6f91", "#ff5f6d", "#ffd23e", "#3a3f66"
@@ -92,8 +93,13 @@ def napkin():
     return at(0, 21, shadowed(cloth, 1, 2.5, 2) + line(hem, "#fff", 2, .9, "6 6"))
 
 
-picture("eat_plate.png", 620, 460, lambda: napkin() + vessels.plate(288, SKY, 203 / 288))
-picture("eat_bowl.png", 620, 460, lambda: napkin() + vessels.pasta_bowl())
+def printed_nibble(y):
+    """Waits under the food for whoever eats up."""
+    return at(0, y, faded(nibble_head(), .8), 0, (.68, .6))
+
+
+picture("eat_plate.png", 620, 460, lambda: napkin() + vessels.plate(288, SKY, 203 / 288) + printed_nibble(24))
+picture("eat_bowl.png", 620, 460, lambda: napkin() + vessels.pasta_bowl() + printed_nibble(14))
 
 
 @picture("eating.png", 170, 170)

@@ -8,7 +8,7 @@ from kit.bakeware import IN_OVEN, Tin, level, stood
 from kit.dish_button import BUTTON_SIZE, dish_button, on_plate
 from kit.food import mottled, plump, stirred, swoosh
 from kit.pieces import blueberry, butter, chocolate_chip, cooked, one, pile, sized
-from kit.shading import inner_edge, shadowed, soft, tone
+from kit.shading import inner_edge, ringed, shadowed, soft, tone
 from kit.shapes import blob, disc, heap, oval, polar, rounded, slab, star
 from kit.svg import at, blurred, clipped, flat, line, linear, local, radial
 from kit.vessels import lit_rim
@@ -23,7 +23,7 @@ IN_SMALL_BOWL = (170, 170)
 # The wet mix
 
 picture("mm1_bowl_buttermilk.png", *IN_SMALL_BOWL, lambda: food.pool(76, BUTTERMILK, 4, .015))
-picture("mm1_bowl_butter.png", *IN_SMALL_BOWL, lambda: pile(butter, 9, 50, 3))
+picture("mm1_bowl_butter.png", *IN_SMALL_BOWL, lambda: pieces.tumbled(butter, 6, 50, 3))
 picture("mm1_bowl_egg.png", *IN_SMALL_BOWL, lambda: food.cracked_egg(72, 5))
 picture("mm1_buttermilk.png", *IN_BOWL, lambda: food.pool(150, BUTTERMILK, 4, .015))
 picture("mm1_egg.png", 150, 150, lambda: food.cracked_egg(66, 2))
@@ -32,7 +32,7 @@ picture("mm1_vanilla.png", *IN_BOWL, lambda: at(-58, 52, food.drips(5, 48, VANIL
 
 @picture("mm1_butter.png", 180, 180)
 def butter_in_milk():
-    return soft(blob(68, 2, .14), "#ffe27a", .7, 4) + pile(butter, 7, 46, 5)
+    return soft(blob(68, 2, .14), "#ffe27a", .7, 4) + pieces.tumbled(butter, 6, 52, 5)
 
 
 def wet_mix(stage):
@@ -46,15 +46,15 @@ def wet_mix(stage):
 picture("c_bowl_sugar.png", *IN_SMALL_BOWL, lambda: food.sugar(78, 6))
 picture("mm2_flour.png", *IN_BOWL, lambda: food.flour(152, 6))
 picture("mm2_sugar.png", 170, 170, lambda: at(-10, 0, food.sugar(70, 3)))
-picture("mm2_salt.png", *IN_BOWL, lambda: at(48, -52, food.salt(44, 2)))
-picture("mm2_baking_soda.png", *IN_BOWL, lambda: at(30, 12, food.baking_soda(34, 4)))
+picture("mm2_salt.png", *IN_BOWL, lambda: at(52, -54, food.salt(42, 2)))
+picture("mm2_baking_soda.png", *IN_BOWL, lambda: at(30, 12, food.baking_soda(40, 4)))
 picture("mm2_baking_powder.png", 140, 140, lambda: at(-8, -12, food.baking_powder(50, 2)))
 
 
 @picture("mm2_buttermilk_mix.png", *IN_BOWL)
 def well_of_wet_mix():
     """Off centre, so that the sugar and the baking powder still show."""
-    return at(42, -28, soft(blob(88, 8, .1, 12), "#d9b26a", .6, 4) + food.pool(82, WET_MIX, 8, .1))
+    return at(42, -28, soft(blob(86, 4, .05, 12), "#d9b26a", .6, 4) + food.pool(80, WET_MIX, 4, .05))
 
 
 def batter(stage):
@@ -99,19 +99,24 @@ def portion(r):
             + flat(swoosh(r * .76, 195, 60, r * .09), "#fff", .9) + food.bubbles(4, r * .7, BATTER, 2, 2.6))
 
 
-def three_berries(berry=blueberry):
-    return "".join(one(berry, x, y, 1.12, seed) for seed, (x, y) in enumerate(((1, -18), (-18, 12), (18, 14))))
+def three_berries():
+    return "".join(one(blueberry, x, y, 1.12, seed) for seed, (x, y) in enumerate(((1, -18), (-18, 12), (18, 14))))
 
 
-def three_chips(chip=chocolate_chip):
-    return "".join(one(chip, x, y, 1.3, seed) for seed, x, y in ((3, 1, -17), (7, -19, 13), (9, 19, 15)))
+def three_chips():
+    return "".join(one(chocolate_chip, x, y, 1.3, seed) for seed, x, y in ((3, 1, -17), (7, -19, 13), (9, 19, 15)))
+
+
+def pickable(topping):
+    """With a pale border, which lifts it out of the rest of its bowl."""
+    return shadowed(ringed(topping, 2.6, "#fff0c6"), 0, 1, 1.2, .3)
 
 
 picture("mm3_mold_batter.png", 132, 132, lambda: portion(58))
-picture("mm3_mold_blueberry.png", 88, 88, lambda: shadowed(three_berries(), 0, 1, 2.5, .7))
-picture("mm3_mold_chips.png", 88, 88, lambda: shadowed(three_chips(), 0, 1, 2.5, .7))
-picture("mm3_bowl_blueberry.png", *IN_SMALL_BOWL, lambda: pile(sized(blueberry, .85), 30, 64, 2))
-picture("mm3_bowl_chips.png", *IN_SMALL_BOWL, lambda: pile(sized(chocolate_chip, .75), 50, 66, 2))
+picture("mm3_mold_blueberry.png", 88, 88, lambda: pickable(three_berries()))
+picture("mm3_mold_chips.png", 88, 88, lambda: pickable(three_chips()))
+picture("mm3_bowl_blueberry.png", *IN_SMALL_BOWL, lambda: pile(sized(blueberry, .62), 60, 72, 2))
+picture("mm3_bowl_chips.png", *IN_SMALL_BOWL, lambda: pile(sized(chocolate_chip, .6), 84, 72, 2))
 
 
 @picture("mm3_spoon_batter.png", 272, 200)

@@ -3,8 +3,7 @@ from catalog import picture
 from kit.mascot import nibble, nibble_head, paw, whisk, whisk_head
 from kit.shading import SHADOW, inner_edge, shadowed, sheen, solid, tone
 from kit.shapes import around, box, disc, polar, polygon, rounded, slab
-from kit.signs import (COCOA, CREAM, ORANGE, PINK, SKY, SUNNY, TEAL, VIOLET, banner, heart, plump_star,
-                       twinkle)
+from kit.signs import COCOA, CREAM, ORANGE, PINK, SKY, SUNNY, TEAL, VIOLET, banner, plump_star, twinkle
 from kit.svg import at, clipped, faded, flat, line, linear, local, radial, words
 from pictures.hands import hand, tap_ring
 
@@ -87,20 +86,19 @@ def tasting_rays():
     return rays(200, 14, glow) + around(plump_star(15), 7, 172) + around(twinkle(12), 7, 164, 180 / 7)
 
 
-def tape(colour):
-    strip = "M-84 -19l5 6l-5 7l5 6l-5 6l5 7l-5 6H84l-5 -6l5 -7l-5 -6l5 -6l-5 -7l5 -6Z"
-    stripes = line("".join(f"M{x} -24l-18 48" for x in range(-76, 110, 22)), "#fff", 7, .55)
-    return shadowed(flat(strip, colour) + clipped(strip, stripes), 1, 2, 1.5, .3)
-
-
 @picture("whiteFrame.png", 1024, 768)
 def photo_frame():
-    """The photograph lies behind it and is just as large, so the border is opaque right into its corners."""
-    outside, window = slab(1024, 768), box(-478, -350, 956, 648, 14)
-    hearts = "".join(at(side * x, 342, flat(heart(11), colour), side * 10, (.85, 1))
-                     for side in (-1, 1) for x, colour in ((290, PINK), (336, SUNNY), (382, TEAL), (428, VIOLET)))
-    corners = at(-432, -314, tape(PINK), -36) + at(432, -314, tape(SUNNY), 36)
-    return (inner_edge(window, SHADOW, 5, .4, 2, 4)
-            + flat(outside + window, linear((0, "#fff"), (1, "#fff3de"), end=(.6, 1))) + line(window, "#e6cda4", 2)
-            + line(box(-494, -366, 988, 732, 12), PINK, 2.5, .6, "9 9") + line(outside, "#d9b580", 5)
-            + hearts + corners)
+    """The photograph lies behind it and is just as large, so the border is opaque right into its corners.
+
+    It is stretched to the screen, and so is trimmed only with stripes and stitches.
+    """
+    outside, mount, window = slab(1024, 768), box(-499, -367, 998, 734, 10), box(-478, -344, 956, 642, 14)
+    edge = "M-512 -384H512V384H-512ZM-497 -365V365H497V-365Z"  # The hole is wound the other way, for the clip.
+    colours = (PINK, SUNNY, TEAL, VIOLET)
+    candy = "".join(flat(f"M{x} -384h26l-600 768h-26Z", colours[i % len(colours)])
+                    for i, x in enumerate(range(-520, 1130, 44)))
+    ribbons = "".join(line(f"M{side * 262} {y}H{side * end}", colour, 6)
+                      for side in (-1, 1) for y, end, colour in ((320, 440, PINK), (333, 464, SUNNY), (346, 440, TEAL)))
+    return (flat(outside + mount, "#fff") + clipped(edge, candy) + inner_edge(window, SHADOW, 5, .4, 2, 4)
+            + flat(mount + window, linear((0, "#fff"), (1, "#fff3de"), end=(.6, 1)))
+            + line(window + mount, "#e6cda4", 2) + line(outside, "#d9b580", 4) + ribbons)

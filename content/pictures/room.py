@@ -12,6 +12,12 @@ WIDTH, HEIGHT = 1024, 768
 LEFT = -WIDTH / 2
 HONEY, MINT, PINK, SUNNY, SKY, VIOLET, CREAM = (
     "#efb877", "#9fe3da", "#ff6f91", "#ffd23e", "#38b6e8", "#9a6cf0", "#fffaf0")
+NIGHT = "#1c1060"
+
+
+def unstretched(svg):
+    """Narrows a thing so that it has its true shape half way between the squarest and the widest screens."""
+    return at(0, 0, svg, 0, (.78, 1))
 
 
 def band(top, height):
@@ -121,8 +127,8 @@ def window():
     """A sunny day over green hills."""
     glass = box(-132, -390, 264, 196)
     cloud = flat("M-34 8q-8 -16 10 -18q6 -20 24 -12q16 -8 22 10q18 2 12 20Z", "#fff", .95)
-    view = (flat(glass, linear((0, "#62c6f5"), (1, "#dcf6ff"))) + at(-44, -318, cloud, 0, .8)
-            + at(56, -290, cloud, 0, .6)
+    view = (flat(glass, linear((0, "#62c6f5"), (1, "#dcf6ff"))) + at(-44, -318, unstretched(cloud), 0, .8)
+            + at(56, -290, unstretched(cloud), 0, .6)
             + flat("M-140 -222Q-70 -270 10 -232T140 -246V-180H-140Z", "#a6e07a")
             + flat("M-140 -206Q-40 -226 20 -214T140 -226V-180H-140Z", "#6fcd5c"))
     bars = solid(box(-4, -390, 8, 196), CREAM, sheen, 1.2) + solid(box(-132, -272, 264, 8), CREAM, sheen, 1.2)
@@ -159,7 +165,7 @@ def herb():
 def shelf(things):
     """A board with (x, thing) standing on it."""
     brackets = "".join(at(x, 0, solid("M-5 8H5V22Q0 32 -5 22Z", tone(HONEY, -.12), sheen, 1.8)) for x in (-70, 70))
-    return shadowed(brackets + "".join(at(x, 0, thing) for x, thing in things)
+    return shadowed(brackets + "".join(at(x, 0, unstretched(thing)) for x, thing in things)
                     + solid(box(-100, 0, 200, 12, 4), HONEY, sheen, 2), 3, 5, 3, .24)
 
 
@@ -182,12 +188,13 @@ def drawers(top):
 
 @picture("bg.png", WIDTH, HEIGHT)
 def wall():
-    pantry = shelf([(-68, jar(38, 58, "#f2c55c", SKY)), (-22, jar(36, 42, "#e8445a", SUNNY)),
-                    (22, jar(34, 52, "#9a5a32", PINK)), (68, jar(38, 38, "#ffa52e", VIOLET))])
-    library = shelf([(-76, book(16, 62, PINK)), (-59, book(16, 54, SKY)), (-41, book(18, 66, SUNNY)),
-                     (-13, at(0, -1, book(15, 58, VIOLET), -12)), (52, herb())])
+    pantry = shelf([(-72, jar(38, 58, "#f2c55c", SKY)), (-36, jar(36, 42, "#e8445a", SUNNY)),
+                    (0, jar(34, 52, "#9a5a32", PINK)), (36, jar(38, 38, "#ffa52e", VIOLET)),
+                    (72, jar(36, 50, "#6a6fd8", MINT))])
+    library = shelf([(-78, book(16, 62, PINK)), (-65, book(16, 54, SKY)), (-51, book(18, 66, SUNNY)),
+                     (-29, at(0, -1, book(15, 58, VIOLET), -12)), (18, herb()), (68, jar(40, 40, "#ff8fab", SKY))])
     return (wallpaper() + tiles(-206, 18) + shadowed(bunting() + at(0, 0, bunting(), 0, (-1, 1)), 2, 3, 2, .2)
             + window() + at(-296, -252, pantry) + at(296, -252, library) + drawers(250))
 
 
-picture("black_screen.png", WIDTH, HEIGHT, lambda: flat(slab(WIDTH, HEIGHT), "#000"))
+picture("black_screen.png", WIDTH, HEIGHT, lambda: flat(slab(WIDTH, HEIGHT), NIGHT))

@@ -31,17 +31,17 @@ def counter():
 
 
 def signpost():
-    """Points both ways, with a hand that slides along it. The hand is narrow, because most screens stretch it."""
+    """Points both ways, with a hand that slides along it."""
     board = "M-200 -32H200V-50L262 0L200 50V32H-200V50L-262 0L-200 -50Z"
     cords = mirrored(line("M140 -110V-30", "#b98550", 3.5))
     chevrons = mirrored(line("M212 -15L230 0L212 15", "#fff", 6))
     trail = flat("M84 -25L192 -15L84 -3a10 11 0 0 1 0 -22Z", linear((0, "#fff"), (1, "#fff", .25), end=(1, 0)))
-    swipe = trail + at(86, -16, at(0, 0, hand(), -14), 0, (.52, .64))
+    swipe = trail + at(92, -16, hand(), -14, .6)
     return (cords + line(board, "#fff", 17) + line(board, tone(ORANGE, -.3), 9)
             + flat(board, linear((0, SUNNY), (1, ORANGE))) + line(board, SUNNY, 3) + chevrons
-            + at(-78, 11, headline("Pick a dish!", 40, tone(ORANGE, -.4))) + swipe)
+            + at(-72, 12, headline("Pick a dish!", 43, tone(ORANGE, -.4))) + swipe)
 
 
 @picture("BG_selection1.png", room.WIDTH, 506)
 def shop_window():
-    return shadowed(at(0, -102, signpost()), 2, 6, 4, .28) + awning(-253, 44, TEAL)
+    return shadowed(at(0, -102, room.unstretched(signpost())), 2, 6, 4, .28) + awning(-253, 44, TEAL)

@@ -1,4 +1,4 @@
-"""The sour cream donuts: the dough, the cutter, the frying, the glaze, and three iced donuts on the plate."""
+"""The sour cream donuts: the dough, the cutter, the frying, the glaze, and the glazed donuts on the plate."""
 import math
 import random
 from functools import partial
@@ -9,13 +9,13 @@ from kit.dish_button import BUTTON_SIZE, dish_button, on_plate
 from kit.food import mottled, roughened, stirred, swoosh
 from kit.shading import inner_edge, shadowed, soft, solid, tone
 from kit.shapes import arc, around, blob, box, disc, heap, oval, polar, rounded
+from kit.signs import twinkle
 from kit.svg import at, blurred, clipped, faded, flat, line, linear, radial
 from kit.vessels import STEEL, rim
 
 FLOUR, SOUR_CREAM, SHORTENING, VANILLA = "#fffaf0", "#fffefb", "#fff6d8", "#94501c"
-DOUGH, DOUGH_SHADE, GOLDEN, CRUMB, BROWNED = "#fce3b0", "#eebd78", "#e8962e", "#ffd67e", "#a8480a"
-GLAZE, GLAZE_SHADE, PINK, CHOCOLATE = "#fffaf1", "#e8c9a6", "#ff6f91", "#6b3418"
-SPRINKLES = ("#ff4f7d", "#38b6e8", "#ffc61e", "#4cc94f", "#9a6cf0", "#ff8a2a")
+DOUGH, DOUGH_SHADE, GOLDEN, CRUMB, BROWNED = "#fce3b0", "#eebd78", "#f7a63a", "#ffdf94", "#c85a10"
+GLAZE, GLAZE_SHADE, PINK = "#fff8ea", "#eed0a8", "#ff6f91"
 
 IN_BOWL = (340, 340)
 IN_SMALL_BOWL = (170, 170)
@@ -25,23 +25,19 @@ DONUT = (184, 184)
 # What goes into the dough. Each ingredient has its own place on the flour, under where its tool pours.
 
 def shortening(count, r, seed):
-    return pieces.pile(lambda rng: pieces.cube(rng, SHORTENING, 34), count, r, seed)
+    return pieces.tumbled(lambda rng: pieces.cube(rng, SHORTENING, 38), count, r, seed)
 
 
 picture("cd1_bowl_sugar.png", *IN_SMALL_BOWL, lambda: food.sugar(76, 11))
-picture("cd1_bowl_vegetable_short.png", *IN_SMALL_BOWL, lambda: shortening(7, 44, 2))
+picture("cd1_bowl_vegetable_short.png", *IN_SMALL_BOWL, lambda: shortening(6, 50, 2))
 picture("cd1_bowl_sour_cream.png", *IN_SMALL_BOWL, lambda: food.dollop(74, SOUR_CREAM, 2))
 picture("cd1_flour.png", *IN_BOWL, lambda: food.flour(156, 12))
 picture("cd1_egg.png", *IN_BOWL, lambda: at(20, -92, food.cracked_egg(56, 7)))
 picture("cd1_egg1.png", *IN_BOWL, lambda: at(-80, -44, food.cracked_egg(58, 9)))
-picture("cd1_vegetable_short.png", *IN_BOWL, lambda: at(-88, 58, shortening(4, 28, 6)))
+picture("cd1_vegetable_short.png", *IN_BOWL, lambda: at(-88, 58, shortening(4, 34, 6)))
 picture("cd1_vanilla.png", *IN_BOWL, lambda: at(86, -66, food.drips(5, 34, VANILLA, 5, 10)))
 picture("cd1_salt.png", *IN_BOWL, lambda: at(-8, -56, food.salt(66, 6)))
-
-
-@picture("cd1_baking_powder.png", 140, 140)
-def heap_of_baking_powder():
-    return at(14, -10, soft(disc(42), "#b8905e", .6, 4) + food.baking_powder(46, 5))
+picture("cd1_baking_powder.png", 140, 140, lambda: at(10, -10, food.baking_powder(50, 5)))
 
 
 @picture("cd1_sour_cream.png", *IN_BOWL)
@@ -143,9 +139,8 @@ def icing(d, depth):
 
 @picture("cd4_donut2.png", *DONUT)
 def coat_of_glaze():
-    edge = [polar(r, i * 18) for i, r in enumerate(
-        (70, 72, 60, 66, 77, 72, 62, 66, 75, 70, 63, 64, 70, 66, 71, 63, 68, 74, 66, 62))]
-    return (icing(holed(edge, loop(34, 3, .12, 10)), 7)
+    edge = [polar(67 + 3.5 * math.sin(i * math.pi / 4) + 2 * math.sin(i * math.pi / 9), i * 5) for i in range(72)]
+    return (icing(holed(edge, loop(33, 3, .06, 12)), 7)
             + flat(swoosh(54, 195, 62, 7) + swoosh(54, 263, 12, 5) + swoosh(43, 20, 60, 4), "#fff"))
 
 
@@ -209,7 +204,12 @@ def frying_oil():
 # The glaze
 
 picture("cd4_sugar.png", *IN_BOWL, lambda: food.sugar(150, 14))
-picture("cd4_water.png", *IN_BOWL, lambda: at(-10, 6, food.water(100, 4)))
+
+
+@picture("cd4_water.png", *IN_BOWL)
+def water_on_sugar():
+    """Pale, and small enough to leave a bank of sugar: any bluer, and the bowl would look empty again."""
+    return at(-16, 10, soft(disc(70), "#fff", .7, 5) + faded(food.water(84, 4, .1), .72))
 
 
 def glaze(stage):
@@ -233,60 +233,45 @@ def glaze_surface():
 
 # On the plate
 
-def sprinkle(rng):
-    colour = rng.choice(SPRINKLES)
-    stick = "M-6 0H6"
-    return at(0, 0, line(stick, tone(colour, -.3), 7.4) + line(stick, colour, 5.4)
-              + at(0, -1, line("M-5 0H2", "#fff", 1.4, .7)), rng.uniform(0, 360))
-
-
-def sprinkled(seed):
-    rng = random.Random(seed)
-    spots = [polar(r + rng.uniform(-5, 5), (i + rng.uniform(-.25, .25)) * 360 / count)
-             for r, count in ((66, 11), (86, 14), (105, 17)) for i in range(count)]
-    return "".join(at(x, y * .68 - 15, sprinkle(rng)) for x, y in spots)
-
-
-def drizzled(colour, slant):
-    """Stripes that arch over the donut from side to side."""
-    stripes = "".join(f"M{x} -120C{x + 22} -60 {x + 22} 30 {x - 6} 110" for x in range(-126, 127, 29))
-    return at(0, -8, food.drizzle(stripes, colour, 7.5), slant)
-
-
-def iced_donut(seed, topping):
+def glazed_donut(seed):
     """A donut 270 points wide, seen from the front and above, with glaze running down its side."""
     rng = random.Random(seed)
-    outside = [(x, y * .78 + 6) for x, y in loop(138, seed, .012, 14)]
-    body = holed(outside, [(x, y * .42 - 2) for x, y in loop(30, seed, .03, 8)])
-
-    drips = [(x + rng.uniform(-5, 5), rng.uniform(21, 25), rng.uniform(*run))
-             for x, run in ((-98, (12, 16)), (-44, (26, 30)), (14, (12, 16)), (72, (22, 28)))]
+    outside = [(x, y * .76 + 10) for x, y in loop(138, seed, .012, 14)]
+    hole = [(x, y * .5 - 12) for x, y in loop(38, seed, .03, 10)]
+    drips = [(x + rng.uniform(-6, 6), rng.uniform(15, 19), rng.uniform(*run))
+             for x, run in ((-104, (10, 16)), (-62, (26, 34)), (-14, (12, 18)), (34, (30, 38)), (84, (18, 26)))]
 
     def edge(degrees):
-        x, y = polar(130, degrees)
+        x, y = polar(127, degrees)
         if y < 0:
-            return x, y * .7 - 8 + 1.5 * math.sin(degrees / 7)
-        run = sum(length * max(0, 1 - ((x - middle) / width) ** 2) ** .5 for middle, width, length in drips)
-        return x, y * .54 - 8 + run
+            return x, y * .62 - 12 + 1.5 * math.sin(degrees / 7)
+        run = sum(length * math.exp(-((x - middle) / width) ** 2 / 2 - ((x - middle) / width) ** 6)
+                  for middle, width, length in drips)
+        return x, y * .46 - 12 + run
 
-    coat = holed([edge(a) for a in range(0, 360, 4)], [(x, y * .62 - 14) for x, y in loop(48, seed + 1, .08, 12)])
-    pale_band = blurred(line("M-136 14C-120 112 120 112 136 14", CRUMB, 11, .75), 3.5)
-    hollow = soft(oval(0, -10, 40, 22), "#7a3004", .6, 5)
-    glints = (at(0, -16, flat(swoosh(100, 192, 58, 12) + swoosh(100, 256, 11, 8), "#fff"), 0, (1, .68))
-              + at(0, -14, flat(swoosh(66, 30, 80, 9), "#fff"), 0, (1, .68)))
-    return (at(5, 13, soft(rounded(outside), "#8a4208", .55, 6)) + crust(body, 17, seed)
-            + clipped(body, pale_band + hollow) + icing(coat, 11) + glints
-            + clipped(coat, shadowed(topping, .6, 1.6, .9, .4)))
+    def on_top(svg):
+        return at(0, -20, svg, 0, (1, .58))
+
+    body = rounded(outside)
+    coat = holed([edge(a) for a in range(0, 360, 2)], [(x, y * .56 - 19) for x, y in loop(47, seed + 1, .07, 12)])
+    pale_band = blurred(line("M-137 20C-122 112 122 112 137 20", CRUMB, 12, .85), 3.5)
+    funnel = flat(rounded(hole), linear((0, GOLDEN), (.55, BROWNED), (1, "#7a3004")))
+    gold_beneath = on_top(blurred(line(disc(126) + disc(48), "#f7c06c", 16, .42)
+                                  + flat(swoosh(100, -10, 130, 34), "#eec08a", .35), 7))
+    glints = on_top(flat(swoosh(100, 172, 72, 20) + swoosh(100, 250, 13, 14) + swoosh(70, 25, 95, 15)
+                         + swoosh(72, 128, 14, 9), "#fff"))
+    wet_drips = line("".join(f"M{x - 4:.0f} {edge(math.degrees(math.acos(x / 127)))[1] - 9:.0f}v{-length * .4:.0f}"
+                             for x, _, length in drips), "#fff", 3.5)
+    return (at(5, 12, soft(body, "#6e3408", .5, 6)) + crust(body, 17, seed) + clipped(body, pale_band) + funnel
+            + icing(coat, 8) + clipped(coat, gold_beneath) + glints + wet_drips)
 
 
 def served():
-    """Three glazed donuts: one with chocolate, one with pink icing, and the nearest with sprinkles."""
-    rng = random.Random(6)
-    strays = "".join(at(x, y, sprinkle(rng)) for x, y in (
-        (-192, 64), (-168, 78), (-164, 102), (-206, 42), (166, 100), (196, 64), (172, 74)))
-    return (shadowed(strays, 1, 2, 1, .4) + at(-116, -62, iced_donut(2, drizzled(CHOCOLATE, 28)), -9, .94)
-            + at(120, -56, iced_donut(5, drizzled(PINK, -32)), 9, .94)
-            + at(0, 52, iced_donut(9, sprinkled(3)), -2, 1.06))
+    """The four that were cut, golden under their glaze: two in a stack, one behind and one in front."""
+    spots = ((116, -54, 8, .88), (-112, -8, -3, .88), (-98, -84, -7, .88), (44, 58, 2, .96))
+    donuts = "".join(at(x, y, glazed_donut(seed), turn, size) for seed, (x, y, turn, size) in enumerate(spots, 2))
+    sparkles = "".join(at(x, y, twinkle(r)) for x, y, r in ((-30, -136, 15), (128, 20, 17), (186, -98, 12)))
+    return donuts + sparkles
 
 
 picture("eat_plate_food6.png", 620, 460, served)
