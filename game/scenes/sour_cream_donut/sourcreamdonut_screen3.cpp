@@ -69,7 +69,7 @@ class Lifting : public ChainDrag {
     Donuts donuts;
   };
   Lifting(ChainStepScene& owner, const Values& given)
-      : ChainDrag(owner, given.spatula, boardRect(714, 353, 100, 100)),
+      : ChainDrag(owner, given.spatula, delivery(given.bowl)),
         bowl(given.bowl),
         donuts(given.donuts),
         bladeDonut(addSmallDonut(tool, "cd3_donut_fry.png", kOnBlade, 1)) {
@@ -80,6 +80,11 @@ class Lifting : public ChainDrag {
 
  private:
   static constexpr Vec2 kOnBlade{60, 51};
+
+  /// The whole bowl and a little above it, so that a donut held anywhere over it is delivered.
+  static Rect delivery(const Tool& bowl) {
+    return Rect::between(bowl.rest - bowl.centre() * minscale1, board(814, 453));
+  }
 
   Rect goal() const override {
     if (bladeDonut.visible) return ChainDrag::goal();

@@ -193,7 +193,7 @@ TEST_F(Donuts, TheSpatulaCarriesOneAtATimeAndThenTheStoveGoesOff) {
   const Node& onBlade = *spatula.children().front();
   const Vec2 toHandle = spatula.centre() - Vec2{55, 55};
   const Vec2 underBoth = Vec2{320, 462} + toHandle;
-  const Vec2 overBowl = Vec2{760, 400} + toHandle;
+  const Vec2 overBowl = rig.sprite("bowl_orange.png").position;
 
   carry(spatula, overBowl);
   rig.advance(2);
