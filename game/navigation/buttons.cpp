@@ -6,11 +6,12 @@
 namespace whisk {
 namespace {
 
-const char* soundPicture() { return settings().flag(keys::kMusicOn) ? "BT_Sound.png" : "BT_Mute.png"; }
+/// The picture that shows whether the music is on.
+const char* SoundChecking() { return settings().flag(keys::kMusicOn) ? "BT_Sound.png" : "BT_Mute.png"; }
 
 }  // namespace
 
-SoundSwitch::SoundSwitch(float pulseShare) : Button(soundPicture(), [this, pulseShare] { onSound(pulseShare); }) {}
+SoundSwitch::SoundSwitch(float pulseShare) : Button(SoundChecking(), [this, pulseShare] { onSound(pulseShare); }) {}
 
 void SoundSwitch::onSound(float pulseShare) {
   run(pressPulse(pulseShare));
@@ -22,7 +23,7 @@ void SoundSwitch::onSound(float pulseShare) {
     audio().resumeMusic();
   }
   settings().setFlag(keys::kMusicOn, !wasOn);
-  setPicture(soundPicture());
+  setPicture(SoundChecking());
 }
 
 StoreButton::StoreButton(std::string_view file, std::string link, float pulseShare)

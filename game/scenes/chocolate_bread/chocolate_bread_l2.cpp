@@ -43,16 +43,16 @@ void Chocolate_Bread_L2::addSprites() {
       {.voice = "c_add baking powder.mp3", .hand = lowerHand()},
       {.tool = bakingPowderBag, .fills = bakingPowder, .at = workArea(520, 458), .fillsAfter = 0.5f, .fillsIn = 2.4f});
   addStep<ShakerPour>({.voice = "c_add salt.mp3", .enter = {upperShaker, lowerShaker}, .hand = upperHand()},
-                      {.shaker = upperShaker, .fills = salt, .at = workArea(560, 680)});
+                      {.shaker = upperShaker, .fills = salt, .pourPoint = workArea(560, 680)});
   addStep<ShakerPour>({.voice = "add coffee powder.mp3", .hand = lowerHand()},
-                      {.shaker = lowerShaker, .fills = coffee, .at = workArea(550, 680)});
+                      {.shaker = lowerShaker, .fills = coffee, .pourPoint = workArea(550, 680)});
   addStep<ShakerPour>({.voice = "c_add baking soda.mp3",
                        .prepare = refillShakers,
                        .enter = {upperShaker, lowerShaker},
                        .hand = upperHand()},
-                      {.shaker = upperShaker, .fills = bakingSoda, .at = workArea(450, 530)});
+                      {.shaker = upperShaker, .fills = bakingSoda, .pourPoint = workArea(450, 530)});
   addStep<ShakerPour>({.voice = "c_add cinnamon powder.mp3", .hand = lowerHand()},
-                      {.shaker = lowerShaker, .fills = cinnamon, .at = workArea(560, 530)});
+                      {.shaker = lowerShaker, .fills = cinnamon, .pourPoint = workArea(560, 530)});
   addStep<Stir>({.voice = "c_mix it well.mp3", .enter = {stirSpoon}, .hand = spoonHand()},
                 {.tool = stirSpoon,
                  .mixture = mixture,

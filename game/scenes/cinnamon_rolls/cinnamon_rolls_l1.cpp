@@ -25,7 +25,7 @@ void Cinnamon_Rolls_L1::addSprites() {
                      .stars = &water});
   addStep<BowlPour>({.voice = "c_add sugar.mp3", .hand = lowerHand()}, {.bowl = sugarBowl, .fills = sugar});
   addStep<ShakerPour>({.voice = "add yeast.mp3", .enter = {yeastBottle}, .hand = board(713, 584)},
-                      {.shaker = yeastBottle, .fills = yeast, .at = workArea(600, 650), .depths{}});
+                      {.shaker = yeastBottle, .fills = yeast, .pourPoint = workArea(600, 650), .depths{}});
   addStep<Stir>({.voice = "c_mix it well.mp3", .enter = {stirSpoon}, .hand = spoonHand()},
                 {.tool = stirSpoon,
                  .mixture = mixture,

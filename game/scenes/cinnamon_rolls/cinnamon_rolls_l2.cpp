@@ -71,7 +71,7 @@ void Cinnamon_Rolls_L2::addSprites() {
   addStep<VanillaDrip>({.voice = "c_add vanilla.mp3", .hand = lowerHand()},
                        {.bottle = vanillaBottle, .fills = vanilla, .at = workArea(420, 450)});
   addStep<ShakerPour>({.voice = "c_add salt.mp3", .enter = {saltShaker, yeastBowl}, .hand = board(713, 684)},
-                      {.shaker = saltShaker, .fills = salt, .at = workArea(500, 720), .depths{15, 5, 5}});
+                      {.shaker = saltShaker, .fills = salt, .pourPoint = workArea(500, 720), .depths{15, 5, 5}});
   addStep<BowlPour>({.voice = "add fermented liquid.mp3", .hand = lowerHand()},
                     {.bowl = yeastBowl, .fills = yeastMix, .depths{.dropped = 5, .released = 5}});
   addStep<MixerStir>({.voice = "c_mix it well.mp3", .enter = {handMixer}, .hand = workArea(408, 670)},

@@ -19,7 +19,7 @@ void Cinnamon_Rolls_L3::addSprites() {
                     {.bowl = upperBowl, .fills = sugar});
   addStep<BowlPour>({.voice = "add brown sugar.mp3", .hand = lowerHand()}, {.bowl = lowerBowl, .fills = brownSugar});
   addStep<ShakerPour>({.voice = "c_add cinnamon powder.mp3", .enter = {shaker}, .hand = board(713, 550)},
-                      {.shaker = shaker, .fills = cinnamon, .at = workArea(500, 550), .depths{}});
+                      {.shaker = shaker, .fills = cinnamon, .pourPoint = workArea(500, 550), .depths{}});
   addStep<Stir>({.voice = "c_mix it well.mp3", .enter = {stirSpoon}, .hand = spoonHand()},
                 {.tool = stirSpoon,
                  .mixture = mixture,

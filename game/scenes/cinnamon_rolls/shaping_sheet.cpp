@@ -6,11 +6,7 @@ namespace whisk {
 namespace {
 
 /// Where whatever the spoon holds runs out of it.
-Particles& addSpoonStream(Node& spoon, std::string_view file) {
-  auto& stream = spoon.add<Particles>(file);
-  stream.position = {21.5f, 17};
-  return stream;
-}
+constexpr Vec2 kSpoonTip{21.5f, 17};
 
 Action powderSound(Node& spoon) {
   return sequence(wait(0.7f), call([&spoon] { loopSound(spoon, "add_powder.mp3"); }));
@@ -66,7 +62,8 @@ void Cinnamon_Rolls_L4::addFlourIntro() {
   tableFlour->opacity = 0;
   spoon = &whisk::addProp<Tool>(*this, board(1300, 657), 13, "spoon.png");
   spoonLoad = &addInside(*spoon, "spoon_flour.png");
-  auto& flourStream = addSpoonStream(*spoon, "pour_sugar.plist");
+  auto& flourStream = addSpray(*spoon, "pour_sugar.plist", kSpoonTip);
+  flourStream.restart();
 
   const Vec2 left = board(478, 657);
   const Vec2 right = board(777, 657);
@@ -123,9 +120,8 @@ void Cinnamon_Rolls_L4::addCinnamon() {
   sheetButter = &addLayer(*doughSheet, "cr4_dough_roll_butter.png", Appears::ByFading);
   sheetCinnamon = &addLayer(*doughSheet, "cr4_dough_roll_cocoa.png", Appears::ByFading);
   auto& cinnamonBowl = addParked<IngredientBowl>(board(810, 435), 12, "cr4_bowl.png", "cr4_bowl_cinnamon_powder.png");
-  auto& cinnamonStream = addSpoonStream(*spoon, "pepper.plist");
+  auto& cinnamonStream = addSpray(*spoon, "pepper.plist", kSpoonTip);
   cinnamonStream.setPicture("p_cinnemon_powder.png");
-  cinnamonStream.stop();
 
   const auto loadSpoon = [this] {
     spoon->parkFor(board(860, 465));

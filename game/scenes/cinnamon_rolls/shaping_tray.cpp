@@ -8,7 +8,7 @@ namespace {
 /// Where a roll is on its way from the log to the oven. All points but `onTray` are of the work area.
 struct Places {
   Vec2 inLog;
-  Vec2 hand;
+  Vec2 pieceHintPoint;
   Vec2 onTray;
   Vec2 underBrush;
 };
@@ -48,7 +48,7 @@ class RollCarry : public PieceCarry {
  private:
   static std::string lifted(int number) { return numbered(numbered("cr4_roll_piece%d_trim%d.png", number), number); }
 
-  void hint() override { scene.ArrowMove(scene.workArea(kPlaces.at(scene.stepProgress).hand)); }
+  void hint() override { scene.ArrowMove(scene.workArea(kPlaces.at(scene.stepProgress).pieceHintPoint)); }
 
   void begin(Node& spot, Vec2 point) override { pickUp(pieces.at(scene.stepProgress), spot.position, point); }
 

@@ -26,9 +26,9 @@ void FarittataScreen1::addSprites() {
   addStep<EggCrack>({.voice = "c_add egg.mp3", .enter = {eggBowl}, .hand = board(713, 580)},
                     {.bowl = eggBowl, .eggs = eggs, .yolks = yolks});
   addStep<ShakerPour>({.voice = "c_add salt.mp3", .enter = {saltShaker, pepperShaker}, .hand = upperHand()},
-                      {.shaker = saltShaker, .fills = salt, .at = workArea(560, 680)});
+                      {.shaker = saltShaker, .fills = salt, .pourPoint = workArea(560, 680)});
   addStep<ShakerPour>({.voice = "c_add pepper.mp3", .hand = lowerHand()},
-                      {.shaker = pepperShaker, .fills = pepper, .at = workArea(530, 600)});
+                      {.shaker = pepperShaker, .fills = pepper, .pourPoint = workArea(530, 600)});
   addStep<Stir>({.voice = "c_mix it well.mp3", .enter = {stirSpoon}, .hand = spoonHand()},
                 {.tool = stirSpoon, .mixture = mixture, .stages = {{4, "po1_ani2.png"}, {14, "po1_ani3.png"}}});
 }

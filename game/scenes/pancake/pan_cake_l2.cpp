@@ -32,9 +32,9 @@ void Pan_Cake_L2::addSprites() {
   addStep<BowlPour>({.voice = "add buttermilk mix.mp3", .hand = lowerHand()},
                     {.bowl = lowerBowl, .fills = buttermilkMix});
   addStep<ShakerPour>({.voice = "c_add salt.mp3", .enter = {saltShaker, sodaShaker}, .hand = upperHand()},
-                      {.shaker = saltShaker, .fills = salt, .at = workArea(560, 680)});
+                      {.shaker = saltShaker, .fills = salt, .pourPoint = workArea(560, 680)});
   addStep<ShakerPour>({.voice = "c_add baking soda.mp3", .hand = lowerHand()},
-                      {.shaker = sodaShaker, .fills = bakingSoda, .at = workArea(520, 480)});
+                      {.shaker = sodaShaker, .fills = bakingSoda, .pourPoint = workArea(520, 480)});
   addStep<Stir>({.voice = "c_mix it well.mp3", .enter = {stirSpoon}, .hand = spoonHand()},
                 {.tool = stirSpoon,
                  .mixture = mixture,

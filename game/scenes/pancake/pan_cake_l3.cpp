@@ -9,9 +9,9 @@ namespace {
 /// One of the mould's cups. All points but the first are of the work area.
 struct Cup {
   Vec2 inMould;
-  Vec2 spoon;
-  Vec2 hand;
-  Vec2 zone;
+  Vec2 spoonPoint;
+  Vec2 cupHandPoint;
+  Vec2 cupZone;
 };
 
 constexpr std::array<Cup, 6> kCups{{
@@ -32,7 +32,7 @@ class CupRow {
 
   Node& nextLayer() const { return layers.at(scene.stepProgress); }
   Vec2 next(Vec2 Cup::*which) const { return scene.workArea(cups[scene.stepProgress].*which); }
-  void aimAtNext() const { scene.dropZone->position = next(&Cup::zone); }
+  void aimAtNext() const { scene.dropZone->position = next(&Cup::cupZone); }
 
  private:
   TaskStepScene& scene;
@@ -64,11 +64,11 @@ class CupFilling : public TaskDrag {
     values.cups.aimAtNext();
   }
 
-  Vec2 dropHand() const override { return values.cups.next(&Cup::hand); }
+  Vec2 dropHand() const override { return values.cups.next(&Cup::cupHandPoint); }
 
   void use() override {
     Node& batter = values.cups.nextLayer();
-    tool.position = values.cups.next(&Cup::spoon);
+    tool.position = values.cups.next(&Cup::spoonPoint);
     spoonBatter.run(sequence(moveTo(0.5f, {54, 49}), fadeTo(0, 0), placeAt(tool.centre())));
     batter.run(sequence(wait(0.5f), scaleTo(0.2f, 1), scene.DelayParticle(batter)));
 
@@ -118,7 +118,7 @@ class ToppingDrop : public PieceCarry {
     cups.aimAtNext();
   }
 
-  Vec2 dropHand() const override { return cups.next(&Cup::hand); }
+  Vec2 dropHand() const override { return cups.next(&Cup::cupHandPoint); }
 
   void use() override {
     Node& topping = cups.nextLayer();

@@ -9,7 +9,7 @@ void PourChain::use() {
   };
   const auto stop = [this] {
     values.tool.stopPouring();
-    values.tool.stream.visible = false;  // What is still in the air would swing round with the tool.
+    values.tool.pourStream.visible = false;  // What is still in the air would swing round with the tool.
     tool.rotation = 0;
     tool.showHeld();
     if (values.poured) values.poured();
@@ -47,7 +47,7 @@ void BowlChain::use() {
 }
 
 void ShakerChain::use() {
-  scene.goOnAfter(BottleUsed(tool, values.at, values.shaker.stream, values.fills, scene.homePosition) +
+  scene.goOnAfter(BottleUsed(tool, values.at, values.shaker.shakeStream, values.fills, scene.homePosition) +
                   values.nextAfter);
 }
 

@@ -16,7 +16,7 @@ void TiltPour::use() {
   const auto start = [this] { values.tool.startPouring(); };
   const auto stop = [this] {
     values.tool.stopPouring();
-    values.tool.stream.visible = false;
+    values.tool.pourStream.visible = false;
   };
   tool.position = values.at;
   tool.run(sequence(rotateTo(0.3f, values.manner.tilt), call(start), wait(2.5f), call(stop), rotateTo(0.2f, 0),
@@ -34,10 +34,10 @@ void VanillaDrip::use() {
 }
 
 void ShakerPour::use() {
-  Particles& stream = values.shaker.stream;
-  tool.position = values.at;
-  tool.run(sequence(rotateTo(0.5f, -130), shakeTwice(stream, values.at - Vec2{10, 10}, values.at), wait(0.2f),
-                    call([&stream] { stream.visible = false; }),
+  Particles& stream = values.shaker.shakeStream;
+  tool.position = values.pourPoint;
+  tool.run(sequence(rotateTo(0.5f, -130), shakeTwice(stream, values.pourPoint - Vec2{10, 10}, values.pourPoint),
+                    wait(0.2f), call([&stream] { stream.visible = false; }),
                     together(moveTo(0.5f, scene.homePosition), rotateTo(0.5f, 0)),
                     scene.DelayParticle(*scene.mixingBowl), leaveAndGoOn(0.5f, 0.5f)));
   values.fills.run(sequence(wait(1.7f), fadeTo(1.0f, 255)));

@@ -79,7 +79,7 @@ class ShakerPour : public TaskDrag {
   struct Values {
     Shaker& shaker;
     Node& fills;
-    Vec2 at;
+    Vec2 pourPoint;
     Depths depths{15, 5};
   };
   ShakerPour(TaskStepScene& owner, const Values& given) : TaskDrag(owner, given.shaker, given.depths), values(given) {}

@@ -81,27 +81,29 @@ void IngredientBowl::replace(std::string file, std::string_view contentFile) {
 }
 
 Pourer::Pourer(Of what)
-    : Tool(picturesOf(what)), stream(addStream(*this, what)), powder(what == Of::Flour || what == Of::BakingPowder) {}
+    : Tool(picturesOf(what)),
+      pourStream(addStream(*this, what)),
+      powder(what == Of::Flour || what == Of::BakingPowder) {}
 
 void Pourer::startPouring() {
   showWorking();
-  stream.visible = true;
-  if (auto* spray = dynamic_cast<Particles*>(&stream)) spray->restart();
+  pourStream.visible = true;
+  if (auto* spray = dynamic_cast<Particles*>(&pourStream)) spray->restart();
   loopSound(*this, powder ? "add_powder.mp3" : "pour_milk.mp3");
 }
 
 void Pourer::stopPouring() {
-  if (auto* spray = dynamic_cast<Particles*>(&stream)) {
+  if (auto* spray = dynamic_cast<Particles*>(&pourStream)) {
     spray->stop();
   } else {
-    stream.visible = false;
+    pourStream.visible = false;
   }
   audio().stopEffects();
 }
 
 Shaker::Shaker(const Spice& spice, const Nozzle& nozzle)
     : Tool(Pictures{"bottle_1.png", "bottle_2.png"}),
-      stream(addSpray(*this, nozzle.file, nozzle.mouth, nozzle.rotation)),
+      shakeStream(addSpray(*this, nozzle.file, nozzle.mouth, nozzle.rotation)),
       label(addInside(*this, spice.name + "_1.png")),
       filling(addInside(*this, spice.name + "_2.png", {}, -1)) {
   refill(spice);
@@ -110,8 +112,8 @@ Shaker::Shaker(const Spice& spice, const Nozzle& nozzle)
 void Shaker::refill(const Spice& spice) {
   label.setPicture(spice.name + "_1.png");
   filling.setPicture(spice.name + "_2.png");
-  if (!spice.grain.empty()) stream.setPicture(spice.grain);
-  stream.visible = true;
+  if (!spice.grain.empty()) shakeStream.setPicture(spice.grain);
+  shakeStream.visible = true;
 }
 
 VanillaBottle::VanillaBottle() : Tool(Pictures{"vanilla.png", "vanilla1.png"}) {}

@@ -70,7 +70,7 @@ class Pourer : public Tool {
   /// Ends the stream, and every sound effect with it. What is in the air falls on.
   void stopPouring();
 
-  Node& stream;
+  Node& pourStream;
 
  private:
   const bool powder;
@@ -100,7 +100,7 @@ class Shaker : public Tool {
 
   void refill(const Spice& spice);
 
-  Particles& stream;
+  Particles& shakeStream;
 
  private:
   Sprite& label;

@@ -167,7 +167,7 @@ TEST(Chain, Pour) {
   EXPECT_EQ(bottle.picture(), "oil2.png");
   EXPECT_FALSE(rig.shows("oil_ani1.png") || rig.shows("oil_ani2.png"));
 
-  const Node& water = dynamic_cast<Pourer&>(rig.tool()).stream;
+  const Node& water = dynamic_cast<Pourer&>(rig.tool()).pourStream;
   rig.dropTool();
   rig.expectTimeline({{3.0, "no more water in the air", [&] { return !water.visible; }}});
 }

@@ -49,13 +49,13 @@ TEST_F(ChocolateBread, OilRunsStraightIntoTheBowlAndTheBottleGoesHomeClosed) {
   const auto& bottle = dynamic_cast<Pourer&>(rig.sprite("oil1.png"));
   const double drop = player.perform();
 
-  EXPECT_NEAR(when([&] { return bottle.stream.visible; }) - drop, 0.3, kSlack);
+  EXPECT_NEAR(when([&] { return bottle.pourStream.visible; }) - drop, 0.3, kSlack);
   EXPECT_EQ(bottle.picture(), "oil3.png");
-  EXPECT_NEAR(bottle.rotation + bottle.stream.rotation, 0, 0.01);
-  const Vec2 foot = bottle.stream.toScreen()(Vec2{bottle.stream.centre().x, 0});
+  EXPECT_NEAR(bottle.rotation + bottle.pourStream.rotation, 0, 0.01);
+  const Vec2 foot = bottle.pourStream.toScreen()(Vec2{bottle.pourStream.centre().x, 0});
   EXPECT_LT((foot - rig.sprite("bowl.png").position).length(), 150);
 
-  EXPECT_NEAR(when([&] { return !bottle.stream.visible; }) - drop, 2.8, kSlack);
+  EXPECT_NEAR(when([&] { return !bottle.pourStream.visible; }) - drop, 2.8, kSlack);
   EXPECT_THAT(heard("loop", "pour_milk.mp3", drop), at({0.3}));
   EXPECT_THAT(rig.loops, IsEmpty());
   EXPECT_NEAR(when([&] { return bottle.picture() == "oil1.png"; }) - drop, 3.0, kSlack);
@@ -70,7 +70,7 @@ TEST_F(ChocolateBread, TheShakersComeBackToTheirPlacesWithOtherSpices) {
        {std::pair{"baking_soda_1.png", Vec2{722, 562}}, {"cinnemon_powder_1.png", {722, 302}}}) {
     const auto& shaker = dynamic_cast<Shaker&>(*rig.sprite(label).parent());
     EXPECT_NEAR((shaker.position - place).length(), 0, 0.1) << label;
-    EXPECT_TRUE(shaker.stream.visible) << label;
+    EXPECT_TRUE(shaker.shakeStream.visible) << label;
   }
 }
 
