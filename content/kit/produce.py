@@ -49,6 +49,14 @@ def potato():
             + flat(freckles, tone(POTATO_SKIN, -.3)) + line("M-40 -6Q-34 -21 -16 -22", "#fff", 4, .45))
 
 
+def zucchini():
+    skin = "#379a36"
+    body = "M-46 -11C-20 -13 6 -21 32 -20C58 -19 58 20 32 20C6 21 -20 13 -46 11Q-54 0 -46 -11Z"
+    stripes = "M-42 -5Q0 -8 40 -11M-42 1Q0 1 46 0M-42 6Q0 10 40 11"
+    return (line("M-48 0h-9", tone(skin, -.4), 13) + line("M-48 0h-9", "#a4c85c", 9.5) + solid(body, skin, edge=2.2)
+            + line(stripes, "#b5df72", 2, .7, "14 3 5 3") + line("M-10 -10Q12 -15 30 -15", "#fff", 3, .7))
+
+
 def strawberry():
     berry = "M0 -22C16 -32 32 -20 28 -2C25 14 10 30 0 32C-10 30 -25 14 -28 -2C-32 -20 -16 -32 0 -22Z"
     rows = {-8: (-19, -7, 7, 19), 3: (-14, 0, 14), 13: (-7, 7), 23: (0,)}

@@ -4,12 +4,11 @@ import random
 from functools import partial
 
 from catalog import picture
-from kit import food, pieces
+from kit import food, pieces, produce
 from kit.bakeware import IN_OVEN, Tin, level, proud, seen, stood
 from kit.dish_button import BUTTON_SIZE, dish_button, on_plate
 from kit.food import mottled, plump, roughened, stirred, swoosh
 from kit.pieces import chocolate_chip, cooked, one, pile, sized, strewn, zucchini_shred
-from kit.produce import strawberry
 from kit.shading import blend, inner_edge, shadowed, soft, tone
 from kit.shapes import box, heap, hull, polygon, polyline, rounded, slab
 from kit.svg import at, blurred, clipped, faded, flat, line, linear, radial
@@ -24,10 +23,10 @@ IN_SMALL_BOWL = (170, 170)
 
 # The zucchini mix
 
-def grated(count, r, slices, seed):
+def grated():
     """A few whole slices on top tell what the shreds are."""
-    return (pile(sized(zucchini_shred, 1.1), count, r, seed)
-            + shadowed("".join(one(pieces.zucchini, x, y, 1.3) for x, y in slices), 1, 2, 2, .5))
+    slices = "".join(one(pieces.zucchini, x, y, 1.5) for x, y in ((52, 98), (92, 68), (-30, -110)))
+    return pile(sized(zucchini_shred, 1.35), 300, 128, 3) + shadowed(slices, 1, 2, 2, .5)
 
 
 def fleck(rng):
@@ -36,8 +35,9 @@ def fleck(rng):
     return at(0, 0, flat(slab(rng.uniform(7, 12), 4, 1.8), colour), rng.uniform(0, 180))
 
 
-picture("zb1_bowl_zucchini.png", *IN_SMALL_BOWL, lambda: grated(130, 60, ((14, 34), (38, 12)), 2))
-picture("zb1_zucchini.png", *IN_BOWL, lambda: grated(480, 132, ((52, 100), (88, 76), (-30, -112)), 3))
+picture("zb1_bowl_zucchini.png", *IN_SMALL_BOWL,
+        lambda: produce.with_pieces(at(10, 6, produce.zucchini(), -10, 1.15), zucchini_shred, 130))
+picture("zb1_zucchini.png", *IN_BOWL, grated)
 picture("zb1_sugar.png", *IN_BOWL, lambda: food.sugar(88, 5))
 picture("zb1_egg1.png", *IN_BOWL, lambda: at(42, -72, food.cracked_egg(60, 2)))
 picture("zb1_egg2.png", *IN_BOWL, lambda: at(-58, 52, food.cracked_egg(60, 5)))
@@ -109,16 +109,18 @@ def tin():
 
 @picture("zb3_tray_chocolate_mix.png", *TIN_SIZE)
 def poured_batter():
+    """Glossy, and still swirled where it fell."""
     d = slab(438, 214, 26)
 
-    def ripples(colour):
-        return "".join(at(x, 0, flat(swoosh(90, 115, 130, 13), colour), 0, (1, .87)) for x in range(-90, 200, 70))
+    def swirl(colour, width, outwards=0, span=210):
+        return at(0, 0, "".join(flat(swoosh(16 + 19 * i + outwards, i * 222, span - 9 * i, width, 14), colour)
+                                for i in range(7)), 0, (1.7, 1))
 
-    relief = at(7, 2, ripples(tone(BATTER, -.35))) + ripples(tone(BATTER, .28))
-    return (plump(d, BATTER, 10) + faded(blurred(relief, 3), .7)
-            + faded(scattered(fleck, 7, 3, 400, 180, 2), .45)
-            + scattered(cooked(chocolate_chip), 6, 3, 400, 180, 5)
-            + line("M-200 -40V-70q0 -20 22 -20H-110m14 0h10", "#fff", 4.5, .6))
+    relief = blurred(swirl(tone(BATTER, -.3), 9, 8) + swirl("#bd7444", 10), 2.5)
+    glints = faded(swirl("#fff", 3, -3, 100), .65)
+    return (plump(d, tone(BATTER, .04), 10) + clipped(slab(424, 200, 22), relief + glints)
+            + faded(scattered(fleck, 7, 2, 400, 180, 2), .6)
+            + scattered(sized(cooked(chocolate_chip), 1.15), 6, 3, 400, 180, 5))
 
 
 def crumb(d, seed=1):
@@ -282,7 +284,8 @@ def served():
 
     ground = soft(polygon([(-196, 70), (-30, 116), (226, -6), (70, -60)]), "#4a2410", .4, 7)
     crumbs = at(-92, 124, food.sprinkle(14, 34, (CRUMB, CRUST), 4, 3.4))
-    garnish = one(pieces.leaf, 214, 34, 1.3, 9) + one(pieces.leaf, 176, 34, 1.1, 2) + at(190, 62, strawberry(), -30)
+    garnish = (one(pieces.leaf, 214, 34, 1.3, 9) + one(pieces.leaf, 176, 34, 1.1, 2)
+               + at(190, 62, produce.strawberry(), -30))
     chips = one(chocolate_chip, -150, 108, 1, 3) + one(chocolate_chip, -48, 140, 1, 7)
     loaf = at(-2, 34, whole_end()) + upright_slice(-54, 58, -2, 2) + upright_slice(-114, 80, -6, 3)
     fallen_slice = at(60, 96, shadowed(block(lying, (0, 22), 4), 3, 4, 4, .45))

@@ -8,7 +8,7 @@ from kit import food
 from kit.food import mottled, plump, roughened, stirred, swoosh
 from kit.pieces import BUTTER, butter, pile, sized
 from kit.shading import barrel, blend, inner_edge, shadowed, soft, solid, tone
-from kit.shapes import around, blob, box, disc, heap, oval, polar, rounded, slab, spiral, star
+from kit.shapes import arc, around, blob, box, disc, heap, oval, polar, polygon, rounded, slab, spiral, star
 from kit.svg import at, blurred, clipped, faded, flat, line, linear, radial
 
 YEAST, FROTH, YEAST_MIX = "#d9a85c", "#fff6df", "#f6d99e"
@@ -26,11 +26,16 @@ def granules(count, r, seed):
 
 
 def froth(r, amount, seed):
-    """Rafts of bubbles: the yeast waking up."""
-    rafts = heap(lambda rng: flat(blob(r * rng.uniform(.12, .22), rng.random(), .25, 8), FROTH, .85),
-                 round(16 * amount), r * .76, seed, r * .07)
-    return (blurred(rafts, r * .025) + food.bubbles(round(130 * amount), r * .84, YEAST_MIX, seed, r * .022)
-            + food.bubbles(round(14 * amount), r * .78, YEAST_MIX, seed + 1, r * .058))
+    """Soft foam and clear bubbles: the yeast waking up."""
+    def bubble(rng):
+        size = rng.uniform(6, 15)
+        return (flat(disc(size), radial((0, YEAST_MIX, .8), (.7, "#fdebc4", .8), (1, "#fff")))
+                + line(disc(size), "#dcae66", 1) + line(arc(size * .62, 190, 265), "#fff", size * .2))
+
+    count = amount * r * r
+    foam = heap(lambda rng: flat(blob(26, rng.random(), .2, 8), FROTH, .9), round(count / 800), r - 34, seed, 7)
+    return (blurred(foam, 4) + food.bubbles(round(count / 150), r * .82, "#fbe9c0", seed, 2.8)
+            + heap(bubble, round(count / 1100), r * .72, seed + 1, 12))
 
 
 def trails(colours, stage):
@@ -53,10 +58,9 @@ def water(r):
 
 def yeast_mix(stage):
     """Clear water clouds over, and then froths."""
-    unmixed = blurred(trails(("#fff", "#f3cf8a"), stage), 2) + granules(round(380 * (1 - stage)), 134, 3)
+    unmixed = blurred(trails(("#fff", "#f3cf8a", FROTH), stage), 2) + granules(round(380 * (1 - stage)), 134, 3)
     cloudy = stirred(146, blend("#fffaf0", YEAST_MIX, stage), 1, seed=3)
-    return (water(142) + faded(cloudy, min(1, .45 + stage)) + clipped(disc(142), unmixed)
-            + froth(146, stage ** 2, 5))
+    return (cloudy if stage else water(146)) + clipped(disc(142), unmixed) + froth(146, stage ** 2, 5)
 
 
 picture("cr1_water.png", *IN_BOWL, lambda: water(150))
@@ -66,11 +70,13 @@ picture("cr1_yeast.png", *IN_BOWL, lambda: at(56, -20, soft(blob(52, 2, .2), YEA
 
 # The dough
 
-
 @picture("cr2_milk.png", *IN_BOWL)
 def milk():
     """Off centre, because in the frosting it is poured last and must not hide the rest."""
-    return at(44, 44, soft(blob(84, 3, .05, 12), "#a89878", .45, 3) + food.pool(80, "#fffefb", 3, .05))
+    reaches = (84, 90, 84, 68, 70, 84, 88, 82, 78, 82, 78, 66, 70, 84, 88, 82, 70, 74)
+    d = rounded([polar(r, i * 20) for i, r in enumerate(reaches)]) + disc(7, -88, 36) + disc(5, 34, -90)
+    ripples = "".join(flat(swoosh(r, start, 170, 4), "#c4dcf2") for r, start in ((12, 140), (28, 320), (44, 110)))
+    return at(34, 34, soft(d, "#8f9cb8", .5, 3) + plump(d, "#fff", 6, "#c4dcf2", 1.8) + ripples)
 
 
 picture("cr2_sugar.png", 150, 150, lambda: food.sugar(64, 7))
@@ -78,8 +84,10 @@ picture("cr2_butter.png", 210, 210, lambda: at(0, -28, pile(butter, 6, 38, 4)))
 picture("cr2_egg.png", 150, 150, lambda: food.cracked_egg(62, 3))
 picture("cr2_vanilla.png", *IN_BOWL, lambda: at(-12, 16, food.drips(5, 32, VANILLA, 4, 8)))
 picture("cr2_salt.png", *IN_BOWL, lambda: at(64, -96, food.mound(40, "#f2f8ff", 5, 2, "#8fa6cc") + food.salt(44, 5)))
-picture("cr2_bowl_yeast_mix.png", *IN_BOWL, lambda: at(4, 86, food.pool(60, YEAST_MIX, 6, .1) + froth(58, .4, 2), 0,
-                                                       (1.25, .95)))
+@picture("cr2_bowl_yeast_mix.png", *IN_BOWL)
+def yeast_poured():
+    """It soaks into the flour at its edge."""
+    return at(-4, 84, soft(blob(66, 6, .14), "#efc478", .95, 2.5) + froth(68, 1, 2), 0, (1.15, .95))
 
 
 def dough_ball(r, seed):
@@ -170,13 +178,14 @@ picture("cr4_spoon_cinnamon_powder.png", 272, 200, lambda: at(-81, 47, at(0, 0, 
 # The frosting
 
 def cream_cheese(r):
-    """Three soft, white slabs."""
-    def wedge(x, y, turn):
-        top = rounded([(-34, -22), (-34, -22), (0, -27), (36, -22), (34, 20), (0, 24), (-36, 22)])
-        return at(x, y, at(0, 11, plump(top, "#f3e4c4", 5, CHEESE_SHADE, 1.8))
-                  + plump(top, CREAM_CHEESE, 4, CHEESE_SHADE, 1.4)
-                  + line("M-20 2q14 -12 38 -8M-12 11q14 -8 30 -6", CHEESE_SHADE, 2, .6), turn)
-    return at(0, 0, shadowed(wedge(-4, -36, -8) + wedge(-28, 14, 18) + wedge(28, 18, -22), 1, 2, 2, .45), 0, r / 76)
+    """A soft, white block, and a spoonful of it."""
+    top = polygon([(-58, -16), (-34, -48), (60, -48), (42, -16)])
+    side = "M-61 -16V20Q-60 32 -46 32H38Q48 32 52 24L63 -4V-48Z"
+    block = (line(top, tone(CHEESE_SHADE, -.25), 10) + plump(side, "#fbf0d6", 6, CHEESE_SHADE, 1.8)
+             + flat(top, CREAM_CHEESE) + line(top, CREAM_CHEESE, 6.5)
+             + line("M-30 -25q24 -12 56 -4M-14 -38q24 -8 52 -2", CHEESE_SHADE, 2, .6))
+    scoop = shadowed(at(12, 30, food.dollop(38, CREAM_CHEESE, 3)), 1, 2, 2, .45)
+    return at(0, 0, shadowed(block, 1, 2, 2, .45) + scoop, 0, r / 76)
 
 
 def frosting(stage):
@@ -189,7 +198,7 @@ def frosting(stage):
 
 picture("cr6_sugar.png", *IN_BOWL, lambda: food.sugar(146, 8))
 picture("cr6_butter.png", 170, 170, lambda: pile(butter, 6, 40, 6))
-picture("cr6_cream_cheese.png", 170, 170, lambda: at(0, 0, cream_cheese(76), 24))
+picture("cr6_cream_cheese.png", 170, 170, lambda: at(0, 0, cream_cheese(76), -12))
 picture("cr6_vanilla.png", *IN_BOWL, lambda: at(22, -8, food.drips(5, 40, VANILLA, 2, 10)))
 picture("cr6_bowl_butter.png", *IN_SMALL_BOWL, lambda: pile(butter, 8, 48, 8))
 picture("cr6_bowl_cream_cheese.png", *IN_SMALL_BOWL, lambda: cream_cheese(72))

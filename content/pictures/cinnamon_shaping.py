@@ -6,9 +6,9 @@ from functools import partial
 from catalog import picture
 from kit import food
 from kit.food import DOUGH, mottled, roughened
-from kit.pieces import BUTTER, butter, cooked, one
+from kit.pieces import BUTTER, butter, one
 from kit.shading import SHADOW, barrel, inner_edge, shadowed, sheen, soft, solid, tone
-from kit.shapes import box, disc, oval, polyline, rounded, slab, spiral
+from kit.shapes import blob, box, disc, oval, polyline, rounded, slab, spiral
 from kit.svg import at, blurred, clipped, flat, line, linear, radial
 from kit.vessels import STEEL
 
@@ -59,11 +59,9 @@ def spread_butter():
 
 @picture("cr4_dough_roll_cocoa.png", *SHEET)
 def cinnamon_sugar():
-    """It lies in drifts, as it fell from the spoon, and the butter glows between them."""
+    """It lies thicker here and thinner there, as it fell from the spoon."""
     rng = random.Random(3)
     d = sheet_outline(26)
-    drifts = "".join(polyline([(x, y + 9 * math.sin(x / 47 + y) + x * .02) for x in range(-176, 177, 8)])
-                     for y in range(-146, 180, 52))
 
     def anywhere():
         return rng.uniform(-194, 194), rng.uniform(-168, 188)
@@ -71,8 +69,7 @@ def cinnamon_sugar():
     def grains(count, colour, size):
         return flat("".join(disc(size * rng.uniform(.5, 1.2), *anywhere()) for _ in range(count)), colour)
 
-    powder = (soft(d, "#e0852a", .72, 6) + blurred(line(drifts, "#b4561a", 36, .88), 8)
-              + blurred(at(1, 8, line(drifts, "#7f3510", 9, .3)) + at(-1, -6, line(drifts, "#e59a52", 8, .8)), 3.5))
+    powder = soft(d, "#d9822f", .92, 6) + mottled(sheet_outline(32), "#a34a16", 30, .75, .55, 6, 3)
     return (roughened(powder, 7, 3.5, 2) + mottled(d, "#8a3c10", 1.2, .4, .2, 5)
             + grains(500, "#8f4214", 1.3) + grains(420, "#ffe9bd", 1.3)
             + "".join(at(*anywhere(), glitter(rng)) for _ in range(26)))
@@ -84,9 +81,8 @@ picture("cr4_knife_brush.png", 124, 124, lambda: flat(disc(62), radial((.84, "#f
 
 @picture("cr4_bowl_butter.png", 190, 190)
 def soft_butter():
-    spots = ((-26, -16), (24, -24), (-2, 30))
-    pats = "".join(one(cooked(butter), x, y, 1.25, seed) for seed, (x, y) in enumerate(spots))
-    return food.pool(83, MELTED, 3, .015) + pats
+    return (food.pool(83, MELTED, 3, .015) + soft(blob(58, 4, .15), "#fff3ac", .9, 3)
+            + shadowed(one(butter, -18, -12, 1.5, 2) + one(butter, 26, 20, 1.05, 5), 1, 2, 2, .4, "#c98a10"))
 
 
 @picture("cr4_knife_butter.png", 220, 280)

@@ -25,17 +25,12 @@ def seasoning(r, seed=1):
     return food.sprinkle(round(r * .6), r, ("#33241d", "#6b4226", PAPRIKA, PAPRIKA), seed, 1.4)
 
 
-def coarse_salt(r, seed):
-    """Big, blue-edged crystals, which show on egg white and on potato."""
-    return food.sprinkle(round(r * 1.3), r, ("#fff", "#eaf5ff"), seed, 3.3, "#7f98c2")
-
-
 # The eggs
 
 for number, spot in enumerate(((-44, -78), (36, 64), (66, -46), (-66, 38)), 1):
     picture(f"po1_egg{number}.png", *IN_BOWL, lambda seed=number, spot=spot: at(*spot, food.cracked_egg(72, seed)))
 
-picture("po1_salt.png", *IN_BOWL, lambda: at(30, -40, coarse_salt(76, 2)))
+picture("po1_salt.png", *IN_BOWL, lambda: at(30, -40, food.salt(76, 2)))
 picture("po1_pepper.png", *IN_BOWL, lambda: at(8, -8, food.black_pepper(108, 3)))
 
 
@@ -79,7 +74,7 @@ picture("po2_bowl_cheddar_cheese.png", *IN_SMALL_BOWL, lambda: produce.with_piec
 picture("po2_oil.png", 342, 240, lambda: food.oil(110, 4))
 picture("po2_onion.png", *IN_PAN, lambda: strewn(raw_onion, 17, 108, 4))
 picture("po2_potato.png", *IN_PAN, lambda: strewn(raw_potato, 12, 104, 6))
-picture("po2_salt.png", *IN_PAN, lambda: at(16, -24, coarse_salt(90, 5)))
+picture("po2_salt.png", *IN_PAN, lambda: at(16, -24, food.salt(90, 5)))
 picture("po2_pepper.png", *IN_PAN, lambda: at(16, -4, food.black_pepper(108, 6)))
 picture("po2_paprika.png", *IN_PAN, lambda: at(22, -16, food.spice(84, PAPRIKA, 7)))
 

@@ -111,7 +111,7 @@ def ball():
 
 PORTION = (276, 276)
 picture("pp2_dough_ani1.png", *PORTION, lambda: portion(
-    blob(106, 12, .26, 15), "M-78 -22Q-40 -52 -8 -28M6 -66Q44 -50 40 -10M-48 48Q-8 14 30 40M52 22Q74 26 82 48"))
+    blob(106, 12, .26, 15), "M-92 6Q-70 -44 -14 -58M-58 44Q-36 -14 34 -26M2 62Q22 22 80 16"))
 picture("pp2_dough_ani2.png", *PORTION, lambda: portion(
     blob(112, 7, .16, 9), "M-70 -60Q-6 -52 14 4Q24 40 70 58M-74 14Q-34 22 -24 66M44 -56Q70 -36 70 -6"))
 picture("pp2_dough_ani3.png", *PORTION, lambda: portion(
@@ -209,20 +209,12 @@ def oil_drizzle():
 
 
 def along_tray(grains):
-    return "".join(at(x, 0, grains(104, seed)) for seed, x in enumerate((-92, 92)))
-
-
-def coarse_salt(r, seed):
-    return food.sprinkle(round(r * 1.1), r, ("#fff",), seed, 3.4, "#7f98c2")
-
-
-def cracked_pepper(r, seed):
-    return food.sprinkle(round(r * 1.2), r, ("#33241d", "#54392a"), seed + 7, 2.2)
+    return "".join(at(x, 0, grains(112, seed)) for seed, x in enumerate((-96, 96)))
 
 
 picture("pp4_bowl_vegetables.png", *IN_SMALL_BOWL, lambda: pile(medley(1.25), 14, 56, 4))
-picture("pp4_tray_salt.png", *TRAY, lambda: along_tray(coarse_salt))
-picture("pp4_tray_pepper.png", *TRAY, lambda: along_tray(cracked_pepper))
+picture("pp4_tray_salt.png", *TRAY, lambda: along_tray(food.salt))
+picture("pp4_tray_pepper.png", *TRAY, lambda: along_tray(food.black_pepper))
 
 
 ROASTING_TIN = Tin(342, 226, 26, 28, SLATE, 10, 6)
@@ -245,14 +237,14 @@ def over_vegetables(svg):
 @picture("pp5_before_bake.png", *IN_OVEN)
 def before_roasting():
     return ROASTING_TIN.holding(flat(ROASTING_TIN.outline(22, 10), "#ffe066") + heaped_in_tin(VEGETABLES, "#2a2f4a")
-                                + over_vegetables(along_tray(coarse_salt) + along_tray(cracked_pepper)))
+                                + over_vegetables(along_tray(food.salt) + along_tray(food.black_pepper)))
 
 
 @picture("pp5_after_bake.png", *IN_OVEN)
 def after_roasting():
     spread = ROASTING_TIN.outline(14, 10)
     juices = flat(spread, "#ffc63c") + mottled(spread, "#e8861a", (20, 10), .6, .4)
-    return ROASTING_TIN.holding(juices + heaped_in_tin(ROASTED, TOAST) + over_vegetables(along_tray(cracked_pepper)))
+    return ROASTING_TIN.holding(juices + heaped_in_tin(ROASTED, TOAST) + over_vegetables(along_tray(food.black_pepper)))
 
 
 # The sauce
@@ -260,8 +252,8 @@ def after_roasting():
 picture("pp6_oil.png", 296, 296, lambda: food.oil(126, 2))
 picture("pp6_bowl_tomato.png", *IN_SMALL_BOWL, lambda: produce.with_pieces(produce.tomato(), sized(tomato, 1.2), 20, 2))
 picture("pp6_tomato.png", *IN_PAN, lambda: pile(sized(tomato, 1.6), 36, 112, 5))
-picture("pp6_salt.png", *IN_PAN, lambda: coarse_salt(96, 2))
-picture("pp6_pepper.png", *IN_PAN, lambda: cracked_pepper(108, 2))
+picture("pp6_salt.png", *IN_PAN, lambda: food.salt(96, 2))
+picture("pp6_pepper.png", *IN_PAN, lambda: food.black_pepper(108, 2))
 picture("pp6_bowl_bake_vegetables.png", *IN_SMALL_BOWL, lambda: pile(medley(1.2, ROASTED), 15, 56, 6))
 picture("pp6_bake_vegetables.png", *IN_PAN, lambda: strewn(medley(1.45, ROASTED), 14, 102, 3))
 
