@@ -2,7 +2,7 @@
 from .mascot import nibble
 from .shading import SHADOW, shadowed, soft, solid, tone
 from .shapes import disc, oval, slab
-from .signs import GREEN, ORANGE, PINK, RED, SKY, TEAL, VIOLET, banner
+from .signs import GREEN, ORANGE, PINK, RED, TEAL, VIOLET, banner
 from .svg import at, flat, line
 from .vessels import plate
 
@@ -22,7 +22,7 @@ def _place_in_strip(number):
 
 def on_plate(food):
     """Food on the tasting scene's plate."""
-    return plate(288, SKY, 203 / 288) + food
+    return plate() + food
 
 
 def dish_button(number, name, plated):

@@ -10,6 +10,8 @@ TOPPING_BOWL_ROOM = 86
 FRYING_PAN_ROOM = 148
 DEEP_PAN_ROOM = 154
 
+PLATE_RADIUS, PLATE_SQUASH = 288, .705
+
 SKY = "#38b6e8"
 ENAMEL = "#22b8b0"
 STEEL = "#b4c2d2"
@@ -69,8 +71,9 @@ def _printed_well(r):
     return flat(disc(r), glaze) + rings
 
 
-def plate(r, colour=SKY, squash=1):
-    """A china plate with a spotted, coloured border; its well has radius 0.76 r. `squash` below 1 tips it away."""
+def plate():
+    """The china plate that dishes are served on, tipped away. Its well has 0.76 of its radius."""
+    r, colour, squash = PLATE_RADIUS, SKY, PLATE_SQUASH
     well, shade = disc(r * .76), blend(tone(colour, -.1), "#8a8fb8", .5)
     face = (flat(disc(r), lit_rim(tone(colour, .2)))
             + around(flat(disc(r * .02), "#fff", .95), 32, r * .905)
@@ -82,6 +85,11 @@ def plate(r, colour=SKY, squash=1):
             + line(disc(r), tone(colour, -.4), 3))
     underside = solid(oval(0, r * .028, r * .99, r * squash), tone(colour, -.14), sheen, 3)
     return shadowed(underside, 3, 6, 4) + at(0, 0, face, 0, (1, squash))
+
+
+def hiding_print(food):
+    """Food on a patch of plain plate, so that the face printed there does not peep through its gaps."""
+    return clipped(oval(0, -4, 116, 84), at(0, 0, _printed_well(PLATE_RADIUS * .76), 0, (1, PLATE_SQUASH))) + food
 
 
 def pasta_bowl():

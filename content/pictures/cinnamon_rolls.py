@@ -13,7 +13,7 @@ from kit.produce import strawberry
 from kit.shading import SHADOW, inner_edge, shadowed, soft, tone
 from kit.shapes import box, disc, hull, oval, polar, polygon, polyline, slab, spiral
 from kit.svg import at, blurred, clipped, filtered, flat, line, linear, local
-from kit.vessels import baking_tray
+from kit.vessels import baking_tray, hiding_print
 
 from .cinnamon_mixes import CINNAMON, FROSTING, cling_film
 
@@ -300,5 +300,5 @@ def served():
             + shadowed(garnish, 2, 4, 2.5, .45))
 
 
-picture("eat_plate_food4.png", 620, 460, served)
+picture("eat_plate_food4.png", 620, 460, lambda: hiding_print(served()))
 picture("BT_selection4.png", *BUTTON_SIZE, lambda: dish_button(4, "Cinnamon Rolls", on_plate(served())))

@@ -98,7 +98,7 @@ def printed_nibble(y):
     return at(0, y, faded(nibble_head(), .8), 0, (.68, .6))
 
 
-picture("eat_plate.png", 620, 460, lambda: napkin() + vessels.plate(288, SKY, 203 / 288) + printed_nibble(24))
+picture("eat_plate.png", 620, 460, lambda: napkin() + vessels.plate() + printed_nibble(24))
 picture("eat_bowl.png", 620, 460, lambda: napkin() + vessels.pasta_bowl() + printed_nibble(14))
 
 

@@ -257,5 +257,5 @@ def served():
             + shadowed(at(-122, 116, salad), 2, 4, 2.5, .45))
 
 
-picture("eat_plate_food5.png", 620, 460, served)
+picture("eat_plate_food5.png", 620, 460, lambda: vessels.hiding_print(served()))
 picture("BT_selection5.png", *BUTTON_SIZE, lambda: dish_button(5, "Frittata", on_plate(served())))

@@ -13,7 +13,7 @@ from kit.pieces import (aubergine, cooked, mushroom, one, onion, pile, potato, s
 from kit.shading import blend, inner_edge, shadowed, soft, tone
 from kit.shapes import arc, blob, disc, heap, oval, polar, polygon, polyline, rounded, slab
 from kit.svg import at, blurred, clipped, define, faded, filtered, flat, line, local, radial
-from kit.vessels import baking_tray
+from kit.vessels import baking_tray, hiding_print
 
 FLOUR, CREASE, PITA, TOAST = "#fffaf0", "#d9a862", "#f6c873", "#b45a16"
 SAUCE, MOZZARELLA, MELTED, SLATE = "#ee421e", "#fff3c8", "#ffdc6e", "#6683bd"
@@ -444,5 +444,5 @@ def served():
     return at(-10, -26, ground + sides + strings + tops, 0, TIPPED)
 
 
-picture("eat_plate_food3.png", 620, 460, served)
+picture("eat_plate_food3.png", 620, 460, lambda: hiding_print(served()))
 picture("BT_selection3.png", *BUTTON_SIZE, lambda: dish_button(3, "Pita Pizza", on_plate(served())))

@@ -11,7 +11,7 @@ from kit.shading import inner_edge, shadowed, soft, solid, tone
 from kit.shapes import arc, around, blob, box, disc, heap, oval, polar, rounded
 from kit.signs import twinkle
 from kit.svg import at, blurred, clipped, faded, flat, line, linear, radial
-from kit.vessels import STEEL, rim
+from kit.vessels import STEEL, hiding_print, rim
 
 FLOUR, SOUR_CREAM, SHORTENING, VANILLA = "#fffaf0", "#fffefb", "#fff6d8", "#94501c"
 DOUGH, DOUGH_SHADE, GOLDEN, CRUMB, BROWNED = "#fce3b0", "#eebd78", "#f7a63a", "#ffdf94", "#c85a10"
@@ -274,5 +274,5 @@ def served():
     return donuts + sparkles
 
 
-picture("eat_plate_food6.png", 620, 460, served)
+picture("eat_plate_food6.png", 620, 460, lambda: hiding_print(served()))
 picture("BT_selection6.png", *BUTTON_SIZE, lambda: dish_button(6, "Sour Cream Donuts", on_plate(served())))
