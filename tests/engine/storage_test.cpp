@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 
+#include <csignal>
 #include <fstream>
+#include <thread>
 
+#include "engine/graphics/bitmap.h"
 #include "engine/storage/files.h"
 #include "tests/support/files.h"
 #include "tests/support/rig.h"
@@ -73,6 +77,52 @@ TEST_F(Storage, AFailedReplacementKeepsTheOldFileAndLeavesNoLitter) {
 
   EXPECT_TRUE(replaceFile(file, writer(true)));
   EXPECT_EQ(contentsOf(file), "new");
+}
+
+/// Another process, which does one thing again and again until it is killed.
+class Busy {
+ public:
+  explicit Busy(const std::function<void(int round)>& work) : process(fork()) {
+    for (int round = 0; process == 0; ++round) work(round);
+  }
+  ~Busy() {
+    if (process < 0) return;
+    kill(process, SIGKILL);
+    waitpid(process, nullptr, 0);
+  }
+
+ private:
+  const pid_t process;
+};
+
+TEST(KilledWhileWriting, TwoGamesLeaveWholeFilesAndNoGrowingLitter) {
+  const ScratchFolder folder;
+  const auto picture = folder.path / "picture.jpg";
+  const auto stored = folder.path / "settings.json";
+  const auto write = [&](int round) {
+    Settings settings(stored);
+    settings.setNumber("count", round % 2 ? 1 : 1'000'000);
+    EXPECT_TRUE(writeJpeg(Bitmap(round % 2 ? 16 : 200, 100), picture));
+  };
+  std::set<std::string> whole;
+  for (const int round : {0, 1}) {
+    write(round);
+    whole.insert({contentsOf(picture), contentsOf(stored)});
+  }
+
+  Random dice(1);
+  for (int caughtWriting = 0, kills = 0; caughtWriting < 30; ++kills) {
+    ASSERT_LT(kills, 5000);
+    {
+      const Busy first(write), second(write);
+      std::this_thread::sleep_for(std::chrono::microseconds(dice.below(20'000)));
+    }
+    ASSERT_TRUE(whole.contains(contentsOf(picture)) && whole.contains(contentsOf(stored)));
+    ASSERT_THAT(namesIn(folder.path), SizeIs(Le(4u)));
+    caughtWriting += namesIn(folder.path).size() > 2;
+  }
+  write(0);
+  EXPECT_THAT(namesIn(folder.path), ElementsAre("picture.jpg", "settings.json"));
 }
 
 }  // namespace
