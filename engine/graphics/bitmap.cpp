@@ -68,6 +68,21 @@ std::optional<Size> pngSize(const std::filesystem::path& file) {
   return checkedSize(SDL_SwapBE32(head.width), SDL_SwapBE32(head.height));
 }
 
+/// The decoder does not notice the end of a file, and would read on for ever after a chunk that claims to be too long.
+void checkPngChunks(const std::filesystem::path& file) {
+  constexpr std::streamoff kSignature = 8, kChecksum = 4;
+  std::ifstream stream(file, std::ios::binary);
+  struct {
+    std::uint32_t length;
+    char type[4];
+  } chunk;
+  for (stream.seekg(kSignature); stream.read(reinterpret_cast<char*>(&chunk), sizeof chunk);
+       stream.seekg(SDL_SwapBE32(chunk.length) + kChecksum, std::ios::cur)) {
+    if (std::string_view(chunk.type, sizeof chunk.type) == "IEND") return;
+  }
+  throw std::runtime_error("the file is garbled");
+}
+
 /// Encodes in memory first, because the encoders do not notice a write that fails.
 bool write(Bitmap bitmap, const std::filesystem::path& file, int (*encode)(SDL_Surface*, SDL_RWops*)) {
   startCodecs();
@@ -93,7 +108,7 @@ bool write(Bitmap bitmap, const std::filesystem::path& file, int (*encode)(SDL_S
 
 Bitmap readBitmap(const std::filesystem::path& file) {
   startCodecs();
-  pngSize(file);  // Turns a hopeless file away before memory is spent on it.
+  if (pngSize(file)) checkPngChunks(file);  // Turns a hopeless file away before memory is spent on it.
   const Surface decoded = own(IMG_Load(file.c_str()));
   checkedSize(decoded->w, decoded->h);
 

@@ -177,8 +177,10 @@ TEST_F(Drawing, BadPicturesAreLoggedOnceAndShowNothing) {
   writeText("short.png", good.substr(0, good.size() / 2));
   writeText("huge.png", std::string(good).replace(16, 4, "\x7f\xff\xff\xff"));
   writeText("garbled.png", std::string(good).replace(good.find("IDAT") + 4, 8, "garbled!"));
+  writeText("endless.png", std::string(good).insert(good.find("IDAT") - 4, std::string("\0\1\0\0pHYs", 8)));
 
-  for (const char* file : {"missing.png", "empty.png", "text.png", "short.png", "huge.png", "garbled.png"}) {
+  for (const char* file :
+       {"missing.png", "empty.png", "text.png", "short.png", "huge.png", "garbled.png", "endless.png"}) {
     rig.events.clear();
     place(file, {50, 50});
     place(file, {50, 50});
