@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Lets the monkey play every dish with many seeds, on screens from 5:4 to 21:9, and prints each run that fails.
 # Usage: tools/soak.sh [SEEDS [BUILD_FOLDER]], after ./test.sh. The defaults are 100 and build/release.
+# JOBS says how many runs go at a time; the default is one for each core.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 
@@ -18,6 +19,6 @@ for ((seed = 1; seed <= seeds; seed++)); do
   for dish in {1..7}; do
     echo "$autoplay --dish $dish --size ${sizes[(seed + dish) % ${#sizes[@]}]} --style monkey --seed $seed"
   done
-done | xargs -P "$(nproc)" -L 1 bash -c 'play "$@"' - |
+done | xargs -P "${JOBS:-$(nproc)}" -L 1 bash -c 'play "$@"' - |
   awk '/^passed$/ { passed++; next } /^FAILED/ { failed++ } { print }
        END { printf "%d passed, %d failed\n", passed, failed; exit failed > 0 }'

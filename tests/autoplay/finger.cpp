@@ -5,7 +5,7 @@
 namespace whisk::test {
 namespace {
 
-constexpr float kPointsPerFrame = 16;
+constexpr float kPointsPerSecond = 960;
 
 /// The nearest whole pixel of the screen.
 Vec2 onScreen(Vec2 point) {
@@ -33,7 +33,7 @@ bool Finger::press(Vec2 point) {
 bool Finger::moveTowards(Vec2 goal) {
   goal = onScreen(goal);
   const Vec2 way = goal - *place;
-  const float stride = kPointsPerFrame * minscale1;
+  const float stride = kPointsPerSecond * static_cast<float>(rig.frameTime) * minscale1;
   place = way.length() <= stride ? goal : onScreen(*place + way * (stride / way.length()));
   rig.touchMove(*place, id);
   return place == goal;

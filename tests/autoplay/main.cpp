@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "tests/autoplay/player.h"
+#include "tests/autoplay/referee.h"
 
 namespace whisk::test {
 namespace {
@@ -68,6 +69,7 @@ std::vector<std::string> play(const Options& options) {
   if (!options.player.shots.empty()) std::filesystem::create_directories(options.player.shots);
   GameRig rig(options.rig, Launch::Later);
   Player player(rig, options.player);
+  const Referee referee(rig);
   std::vector<std::string> faults;
   try {
     rig.launch();

@@ -25,7 +25,7 @@ Player::Player(GameRig& game, PlayerOptions given)
 }
 
 void Player::playDish(Dish dish) {
-  finger.dish = secondFinger.dish = dish;
+  choose(dish);
   const auto shares = [this] { return rig.times("host", "ShareImageJNI").size(); };
   playUntil([&, before = shares()] { return shown("BT_Share.png") && shares() > before; });
   secondFinger.lift();
@@ -55,14 +55,14 @@ double Player::perform() {
 }
 
 void Player::move() {
-  if (options.style == Style::Monkey && onceIn(40)) makeMischief();
+  if (monkey() && onceIn(40)) makeMischief();
   const double waited = rig.now - visit.since;
   const bool lingers = options.style == Style::Careful;
 
   if (!director().takesInput()) {
     rig.step();
   } else if (closePopup()) {
-    rig.advance(0.3);
+    fidget(0.3);
   } else if (auto* cooking = rig.find<StepScene>()) {
     cook(*cooking);
   } else if (const auto cameras = rig.sprites("BT_camera.png"); !cameras.empty()) {
@@ -74,7 +74,7 @@ void Player::move() {
   } else if (const Sprite* button = shown("play.png") ? shown("play.png") : shown("BT_Share.png")) {
     shoot("ready");
     finger.tap(middleOf(*button));
-    rig.advance(0.5);
+    fidget(0.5);
   } else {
     rig.step();
   }
@@ -86,9 +86,9 @@ void Player::cook(StepScene& cooking) {
     if (careful && rig.now - visit.since < 2.5) return rig.step();
     shoot("end");
     finger.tap(middleOf(*next));
-  } else if (hinted(cooking) || (!careful && cooking.gesture() && onceIn(12))) {
+  } else if (hinted(cooking) || (visit.pounces && visit.armedSince) || (!careful && cooking.gesture() && onceIn(12))) {
     attempt(cooking);
-  } else if (!careful && onceIn(200)) {
+  } else if (!careful && onceIn(monkey() ? 100 : 200)) {
     rig.pressKey();
   } else {
     rig.step();
@@ -117,7 +117,8 @@ double Player::attempt(StepScene& cooking) {
 
   shoot("hint");
   finger.press(middleOf(*handle));
-  if (cooking.isDragging && !careful && visit.attempts++ == 0) {
+  const bool taken = cooking.isDragging;
+  if (taken && !careful && (visit.attempts++ == 0 || (monkey() && onceIn(4)))) {
     finger.slideTo(middleOf(*handle) + Vec2{40, -25});
   } else {
     scrub(cooking, careful ? kPatience : random.between(1.5f, 6));
@@ -125,6 +126,8 @@ double Player::attempt(StepScene& cooking) {
   const double ended = rig.now;
   visit.armedSince.reset();
   finger.lift();
+  // Left alone, the game has to recover by itself: a closing popup would switch its touches on for it.
+  if (taken && monkey() && onceIn(6)) rig.advance(5);
   if (!visit.shot.contains("gesture-1")) shotsDue = {{ended + 0.7, "gesture-1"}, {ended + 2.1, "gesture-2"}};
   return ended;
 }
@@ -146,7 +149,7 @@ void Player::scrub(StepScene& cooking, double seconds) {
       if (rig.now - start > 1.6) shoot("drag-1");
       if (rig.now - start > 3.6) shoot("drag-2");
       if (options.style == Style::Clumsy && onceIn(300)) rig.pressKey();
-      if (options.style == Style::Monkey && onceIn(150)) makeMischief();
+      if (monkey() && onceIn(100)) makeMischief();
     }
   }
 }
@@ -158,7 +161,7 @@ void Player::chooseDish() {
   if (std::abs(way) < 0.12f * screen.width) {
     shoot("ready");
     finger.tap(button);
-    rig.advance(0.5);
+    fidget(0.5);
     return;
   }
   const Vec2 middle{screen.centre().x, 0.8f * screen.height};
@@ -175,35 +178,28 @@ void Player::eat(Sprite& camera) {
   } else if (camera.shown()) {
     shoot("end");
     finger.tap(middleOf(camera));
-    rig.advance(0.5);
+    fidget(0.5);
   } else {
     shoot("ready");
     finger.tap(board(512, 330) + anywhereIn({-170, -80, 340, 160}) * minscale1);
-    rig.advance(0.6);
+    fidget(0.6);
   }
 }
 
 bool Player::closePopup() {
   const Sprite* close = shown("BT_close.png") ? shown("BT_close.png") : shown("BT_no.png");
-  if (close) finger.tap(middleOf(*close));
+  if (close && (!monkey() || onceIn(4))) finger.tap(middleOf(*close));
   return close;
 }
 
 void Player::makeMischief() {
-  const Vec2 somewhere = anywhereIn(wholeScreen());
-  switch (random.below(8)) {
+  const Vec2 somewhere = temptingPoint();
+  switch (random.below(10)) {
     case 0:
       rig.pressKey();
       break;
     case 1:
-      if (onceIn(3)) {
-        runtime().input.cancelTouches();
-        rig.application.enteredBackground();
-        rig.advance(0.2);
-        rig.application.enteringForeground();
-        secondFinger.lift();
-        finger.lift();
-      }
+      if (onceIn(2)) visitBackground();
       break;
     case 2:
       secondFinger.press(somewhere);  // And stays there.
@@ -211,18 +207,59 @@ void Player::makeMischief() {
     case 3:
     case 4:
       secondFinger.press(somewhere);
-      secondFinger.slideTo(anywhereIn(wholeScreen()));
+      secondFinger.slideTo(temptingPoint());
       secondFinger.lift();
+      break;
+    case 5:
+      for (int taps = random.below(12); taps > 0; --taps) secondFinger.tap(somewhere);
+      break;
+    case 6:
+      rig.inOneFrame([&] {
+        secondFinger.tap(somewhere);
+        secondFinger.press(temptingPoint());
+        if (onceIn(2)) finger.tap(temptingPoint());
+        if (onceIn(4)) rig.pressKey();
+      });
       break;
     default:
       secondFinger.tap(somewhere);
   }
 }
 
+void Player::visitBackground() {
+  runtime().input.cancelTouches();
+  rig.application.enteredBackground();
+  secondFinger.lift();
+  finger.lift();
+  rig.advance(0.2);
+  rig.application.enteringForeground();
+  rig.step();
+}
+
+/// On the step's tool, on anything else that can be seen, or anywhere at all.
+Vec2 Player::temptingPoint() {
+  Nodes things;
+  const auto* cooking = rig.find<StepScene>();
+  if (cooking && cooking->gesture() && onceIn(3)) {
+    things = cooking->gesture()->handles();
+  } else if (onceIn(2)) {
+    director().runningScene()->forEach([&](Node& node) {
+      if (node.shown() && wholeScreen().contains(middleOf(node))) things.push_back(node);
+    });
+  }
+  return things.empty() ? anywhereIn(wholeScreen()) : middleOf(things[random.below(std::ssize(things))]);
+}
+
+void Player::fidget(double seconds) {
+  if (!monkey()) return rig.advance(seconds);
+  const double end = rig.now + random.between(0, seconds);
+  while (rig.now <= end) onceIn(20) ? makeMischief() : rig.step();
+}
+
 /// Keeps track of progress, and takes the screenshots that are due.
 void Player::watch() {
   if (const std::string place = where(); place != visit.place) {
-    visit = {.place = place, .since = rig.now};
+    visit = {.place = place, .since = rig.now, .pounces = monkey() && onceIn(2)};
     shotsDue.clear();
   }
   if (rig.now - visit.since > kPatience) throw Stuck("stuck in " + visit.place);

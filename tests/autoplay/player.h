@@ -12,7 +12,8 @@ enum class Style {
   Careful,
   /// Grabs tools as they slide in, lets each go too early, lifts in mid-stir and opens the exit popup in mid-gesture.
   Clumsy,
-  /// Is clumsy, and adds random taps, drags, a second finger, back keys and trips to the background.
+  /// Is clumsy, and adds random taps, drags, a second finger, back keys and trips to the background. It drums on tools,
+  /// pounces on the first frame of a step, leaves the popup open, and now and then loses interest.
   Monkey,
 };
 
@@ -34,6 +35,8 @@ class Player {
  public:
   explicit Player(GameRig& game, PlayerOptions given = {});
 
+  /// Names the dish whose button it presses on the dish selection.
+  void choose(Dish dish) { finger.dish = secondFinger.dish = dish; }
   /// From the title screen or the dish selection to the end screen's share button.
   void playDish(Dish dish);
   /// Plays on until the condition holds; it is tested between moves.
@@ -58,12 +61,17 @@ class Player {
   void eat(Sprite& camera);
   bool closePopup();
   void makeMischief();
+  void visitBackground();
+  Vec2 temptingPoint();
+  /// Lets time pass, in which only a monkey does anything.
+  void fidget(double seconds);
 
   void watch();
   void shoot(const std::string& moment);
   std::string where() const;
   Sprite* shown(std::string_view picture) const;
   Vec2 anywhereIn(Rect area);
+  bool monkey() const { return options.style == Style::Monkey; }
   bool onceIn(int times) { return random.below(times) == 0; }
 
   GameRig& rig;
@@ -79,6 +87,8 @@ class Player {
     double since = 0;
     std::optional<double> armedSince;
     int attempts = 0;
+    /// Takes the tool on the first frame on which it can.
+    bool pounces = false;
     std::set<std::string> shot;
   } visit;
   std::multimap<double, std::string> shotsDue;

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include "engine/platform/frame_loop.h"
+#include "tests/support/damage.h"
 #include "tests/support/environment.h"
 #include "tests/support/files.h"
 #include "tests/support/rig.h"
@@ -24,11 +25,12 @@ class Program : public Test {
   }
 
   /// Starts the game on an X server of 1600 x 1200, prints its window's title and size, and asks it to close.
-  int visit(const std::string& options) {
+  int visit(const std::string& options, const std::string& ready = "[ -e saves/settings.json ]") {
+    const Variable condition("READY", ready);
     std::ofstream(folder.path / "visit") << R"(
       "$WHISK" "$@" &
       window=$(timeout 60 xdotool search --sync --onlyvisible --name Whisk)
-      timeout 60 sh -c 'until [ -e saves/settings.json ]; do sleep 0.1; done'
+      timeout 60 sh -c "until $READY; do sleep 0.1; done"
       xdotool getwindowname "$window" getwindowgeometry "$window"
       kill $!
       wait $!)";
@@ -78,6 +80,19 @@ TEST_F(Program, OpensAWideWindowFindsItsAssetsFromAnyFolderAndQuitsCleanly) {
   EXPECT_THAT(out, AllOf(StartsWith("Whisk & Nibble\n"), HasSubstr("1360x765")));
   EXPECT_THAT(errors, Not(HasSubstr("bg.mp3")));
   EXPECT_TRUE(exists(folder.path / "saves/settings.json"));
+}
+
+TEST_F(Program, RunsOnDamagedAssetsAndSettings) {
+  // It looks for its assets beside itself.
+  copy(engine::programFolder() / "whisk", folder.path);
+  const Variable program("WHISK", folder.path / "whisk");
+  copyDamaged(engine::programFolder() / "assets", folder.path / "assets", Damage::Gutted);
+  create_directory(folder.path / "saves");
+  std::ofstream(folder.path / "saves/settings.json") << "{\"isSound\": tr";
+
+  EXPECT_EQ(visit("", "grep -q title.png errors"), 0) << errors;
+  EXPECT_THAT(errors, AllOf(HasSubstr("settings.json are damaged"), HasSubstr("Cannot load bg.mp3"),
+                            HasSubstr("Cannot load title.png")));
 }
 
 TEST_F(Program, TakesTheSizeAskedFor) {

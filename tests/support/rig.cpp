@@ -44,13 +44,14 @@ Rig::~Rig() {
 }
 
 void Rig::step() {
-  now += kFrame;
-  engine->update(kFrame);
+  if (gathering) return;
+  now += frameTime;
+  engine->update(frameTime);
   if (afterFrame) afterFrame();
 }
 
 void Rig::advance(double seconds) {
-  for (long frames = std::lround(seconds / kFrame); frames > 0; --frames) step();
+  for (long frames = std::lround(seconds / frameTime); frames > 0; --frames) step();
 }
 
 bool Rig::runUntil(const std::function<bool()>& condition, double budgetSeconds) {
@@ -64,6 +65,7 @@ bool Rig::runUntil(const std::function<bool()>& condition, double budgetSeconds)
 
 void Rig::touchDown(Vec2 point, int finger) {
   record("touch", describe("down", point));
+  fingersDown.insert(finger);
   engine->input.touchDown(finger, point);
   step();
 }
@@ -76,6 +78,7 @@ void Rig::touchMove(Vec2 point, int finger) {
 
 void Rig::touchUp(Vec2 point, int finger) {
   record("touch", describe("up", point));
+  fingersDown.erase(finger);
   engine->input.touchUp(finger, point);
   step();
 }
@@ -83,6 +86,13 @@ void Rig::touchUp(Vec2 point, int finger) {
 void Rig::pressKey() {
   record("key", "");
   engine->input.keyUp();
+  step();
+}
+
+void Rig::inOneFrame(const std::function<void()>& act) {
+  gathering = true;
+  act();
+  gathering = false;
   step();
 }
 

@@ -60,6 +60,8 @@ class Rig : Audio, Shell, Host {
   void touchMove(Vec2 point, int finger = 0);
   void touchUp(Vec2 point, int finger = 0);
   void pressKey();
+  /// Lets all the touches and keys that `act` gives arrive together.
+  void inOneFrame(const std::function<void()>& act);
   /// Two frames.
   void tap(Vec2 point);
   void tap(const Node& node) { tap(node.toScreen()(node.centre())); }
@@ -92,6 +94,9 @@ class Rig : Audio, Shell, Host {
   std::vector<std::string> badAssets() const;
 
   double now = 0;
+  /// The seconds that a step takes.
+  double frameTime = kFrame;
+  std::set<int> fingersDown;
   std::vector<Event> events;
   /// Runs after every frame.
   std::function<void()> afterFrame;
@@ -119,6 +124,7 @@ class Rig : Audio, Shell, Host {
   void call(Method method, const std::vector<std::string>& arguments) override;
   bool ask(Method method) override;
 
+  bool gathering = false;
   unsigned soundsStarted = 0;
   ScratchFolder scratch;
   std::unique_ptr<Window> window;

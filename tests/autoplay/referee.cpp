@@ -1,0 +1,64 @@
+#include "tests/autoplay/referee.h"
+
+#include <utility>
+
+#include "game/scenes/steps/chain_gestures.h"
+
+namespace whisk::test {
+namespace {
+
+/// The longest that a step takes to bring its tools in and point at them.
+constexpr double kEntrance = 3.1;
+
+int handsShown(Node& scene) {
+  int count = 0;
+  scene.forEach([&](Node& node) {
+    const auto* sprite = node.shown() ? dynamic_cast<Sprite*>(&node) : nullptr;
+    count += sprite && sprite->picture().starts_with("Indication_Hand");
+  });
+  return count;
+}
+
+}  // namespace
+
+Referee::Referee(GameRig& game) : rig(game) {
+  rig.afterFrame = [this] {
+    if (!director().framesRunning) {
+      wrongSince.clear();
+    } else if (auto* scene = director().takesInput() ? rig.find<StepScene>() : nullptr) {
+      judge(*scene);
+    } else {
+      step = 0;
+    }
+  };
+}
+
+void Referee::judge(StepScene& scene) {
+  const int before = std::exchange(step, scene.currentStep);
+  if (step != before) wrongSince.clear();
+  forbid(before > 0 && step > before + 1, 0, "a step was skipped");
+  forbid(scene.isDragging && (rig.fingersDown.empty() || !scene.touchesOn), 0, "a tool is held by no finger");
+
+  const Gesture* gesture = scene.gesture();
+  const bool waits = gesture && gesture->armed();
+  const int hands = handsShown(scene);
+  const auto inReach = [](const Node& handle) { return wholeScreen().contains(middleOf(handle)); };
+  const auto ofATool = [](const auto& loop) { return loop.second != "oven_work.mp3"; };
+  forbid(waits && !scene.touchesOn, kEntrance, "the tool waits, but touches are off");
+  forbid(waits && std::ranges::none_of(gesture->handles(), inReach), kEntrance, "the tool is out of reach");
+  forbid(waits && hands == 0 && !dynamic_cast<const StirChain*>(gesture), kEntrance, "no hand shows the tool");
+  forbid(!waits && !scene.isDragging && hands > 0, 0.2, "a hand points at nothing to do");
+  forbid(hands > 1, 0, "two hands show");
+  forbid((waits || (step > 0 && !gesture)) && std::ranges::any_of(rig.loops, ofATool), 0.2, "an idle tool sounds");
+}
+
+void Referee::forbid(bool wrong, double seconds, const std::string& what) {
+  if (!wrong) {
+    wrongSince.erase(what);
+  } else if (rig.now - wrongSince.try_emplace(what, rig.now).first->second >= seconds) {
+    const auto scenes = rig.details("scene");
+    throw Stuck(what + " in " + (scenes.empty() ? "" : scenes.back()) + " step " + std::to_string(step));
+  }
+}
+
+}  // namespace whisk::test
