@@ -124,7 +124,7 @@ def yolk(r):
 
 def cracked_egg(r=60, seed=1):
     """A raw egg: the yolk in a thick and a thin white, both clear enough for what lies below to show through."""
-    thin, thick = blob(r * .98, seed, .12, 14), blob(r * .72, seed + 1, .08, 12)
+    thin, thick = blob(r * .98, seed, .085, 14), blob(r * .72, seed + 1, .08, 12)
     return (flat(thin, radial((.6, "#ffee94", .5), (1, "#ffe678", .56))) + line(thin, "#d9a530", 1.6, .65)
             + at(0, 0, line(thin, "#fff", 1.6, .6), 0, 1 - 2.5 / r)
             + flat(thick, "#ffd54a", .28) + line(thick, "#fff6c9", 1.6, .7) + _wet(r * .98, .95)
@@ -136,7 +136,7 @@ def drips(count, r, colour, seed=1, size=9):
     rng = random.Random(seed)
     turn, amber = rng.uniform(0, 360), blend(colour, "#f5a02c", .6)
     swirl = swoosh(size * .2, turn, 700, size * .8, size * 3.1)
-    droplets = "".join(disc(size * rng.uniform(.14, .26), *polar(r * rng.uniform(.9, 1.05), turn + 26 * i))
+    droplets = "".join(disc(size * rng.uniform(.14, .26), *polar(r * rng.uniform(.9, 1.05), turn + 14 * i * i))
                        for i in range(count))
     trickle = (flat(swirl + droplets, radial((0, colour), (1, blend(colour, amber, .7))), .88)
                + line(swirl + droplets, colour, 1, .7))
@@ -239,16 +239,16 @@ def mound(r, colour, seed=1, grain=1, shade=None, light=None):
     shade, light = shade or tone(colour, -.38), light or tone(colour, .3)
     if r <= SPOONFUL:
         return _spoonful(r, grain, (shade, colour, light), seed)
-    foot = blob(r * .86, seed, .13, 17)
+    foot = blob(r * .86, seed, .06, 27)
     cone = "".join(at(0, -r * .1 * (1 - k / 20),
-                      flat(blob(r * .9 * (k / 20) ** 1.15, seed, .16, 17), "#000", .085 - .003 * k))
+                      flat(blob(r * .9 * (k / 20) ** 1.3, seed, .07, 27), "#000", .085 - .003 * k))
                    for k in range(1, 21))
     clods = heap(lambda g: flat(blob(r * g.uniform(.02, .06), g.random(), .3, 6), "#000", .06),
                  24, r * .78, seed, r * .1)
-    dust = soft(blob(r * .9, seed + 1, .08, 13), colour, .75, 1.5 + r * .025)
+    dust = soft(blob(r * .91, seed + 1, .06, 21), colour, .85, 1.5 + r * .025)
     lit = clipped(foot, _relief(cone + clods, r, grain, (shade, colour, light), seed))
     return (sprinkle(round(r * 8), r, (colour, light), seed, .6 + .5 * grain)
-            + roughened(dust + at(r * .02, r * .03, soft(foot, shade, .5, r * .025)) + lit, 2.5, 4, seed))
+            + roughened(dust + at(r * .02, r * .03, soft(foot, shade, .35, r * .025)) + lit, 4.5, 3.5, seed))
 
 
 def flour(r, seed=1):
@@ -268,7 +268,7 @@ def sugar(r, seed=1):
     def glint(rng):
         s = rng.uniform(4, 8)
         return flat(disc(s * .7), "#9fd4ff", .35) + flat(star(s, .22, 4), "#fff")
-    return (mound(r, "#fafbfb", seed, 2, "#c2cbd0", "#fff")
+    return (mound(r, "#fcfdfd", seed, 2, "#c9d5dc", "#fff")
             + sprinkle(round(r * 1.5), r * .85, ("#fff",), seed, 1.7, "#c2ccd2")
             + heap(glint, 7, r * .7, seed, r * .12))
 

@@ -82,8 +82,8 @@ def open_door():
 @picture("oven_door1.png", *BODY)
 def glow():
     """It lies over the dish, so it is bright at the walls and all but clear in the middle."""
-    warmth = radial((0, "#ffb83a", .05), (.5, "#ffa826", .1), (.76, "#ff981f", .56), (1, "#ff7a1f", .85),
-                    centre=(.51, .54), radius=.66)
+    warmth = radial((0, "#ffc83a", .06), (.46, "#ffbe2e", .12), (.72, "#ffb226", .72), (1, "#ff851f", .92),
+                    centre=(.51, .57), radius=.66)
     return clipped(MOUTH, flat(MOUTH, warmth) + blurred(line(HEATER, "#ffb02e", 20, .85), 6)
                    + line(HEATER, "#ff6a1f", 7) + line(HEATER, "#fff2a8", 3))
 

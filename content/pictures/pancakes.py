@@ -147,7 +147,7 @@ def after_baking():
     def risen(seed):
         side = "M-66 2C-72 -8 -74 -18 -70 -28H70C74 -18 72 -8 66 2C60 44 -60 44 -66 2Z"
         top = "M-72 -24C-70 -80 70 -80 72 -24C70 20 -70 20 -72 -24Z"
-        return (plump(side, FLUFF, 7, "#e8a640") + food.baked(top, GOLDEN, 9, "#fbc55e", seed)
+        return (food.baked(side, "#ffd77e", 5, "#f2ac42", seed) + food.baked(top, "#f5a836", 11, "#ffd77e", seed)
                 + line("M-56 -32Q-50 -48 -30 -54", "#fff", 5, .6))
     return in_every_cup(risen, cooked(blueberry), 34)
 

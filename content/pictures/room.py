@@ -12,7 +12,7 @@ WIDTH, HEIGHT = 1024, 768
 LEFT = -WIDTH / 2
 HONEY, MINT, PINK, SUNNY, SKY, VIOLET, CREAM = (
     "#efb877", "#9fe3da", "#ff6f91", "#ffd23e", "#38b6e8", "#9a6cf0", "#fffaf0")
-NIGHT = "#1c1060"
+NIGHT = "#240a86"
 
 
 def unstretched(svg):

@@ -39,7 +39,7 @@ def signpost():
     swipe = trail + at(92, -16, hand(), -14, .6)
     return (cords + line(board, "#fff", 17) + line(board, tone(ORANGE, -.3), 9)
             + flat(board, linear((0, SUNNY), (1, ORANGE))) + line(board, SUNNY, 3) + chevrons
-            + at(-72, 12, headline("Pick a dish!", 43, tone(ORANGE, -.4))) + swipe)
+            + at(-42, 12, headline("Pick a dish!", 43, tone(ORANGE, -.4))) + swipe)
 
 
 @picture("BG_selection1.png", room.WIDTH, 506)

@@ -125,8 +125,16 @@ def fried_donut(seed):
     return crust(ring(80, 5), 12, seed) + glints
 
 
-picture("cd2_donut.png", 170, 170, lambda: shadowed(food.dough(ring(75, 2), DOUGH, 7, seed=2), 2, 4, 2, .5))
-picture("cd3_donut.png", *DONUT, lambda: shadowed(food.dough(ring(80, 5), "#fde6b8", 12, seed=7), 1, 3, 2.5, .5))
+def raw_donut(r, seed):
+    """Plump and floury, in a dark groove, so that it shows on the sheet that it was cut from."""
+    d = ring(r, seed)
+    glints = flat(swoosh(r * .72, 195, 62, r * .08) + swoosh(r * .5, 20, 60, r * .05), "#fff", .8)
+    return (at(1, 2.5, blurred(line(d, "#a8621e", 7, .6), 1.8)) + food.plump(d, "#ffedc4", r * .15, "#eab060", 2.4)
+            + mottled(d, "#fff", 12, .5, .25, seed) + glints)
+
+
+picture("cd2_donut.png", 170, 170, partial(raw_donut, 75, 2))
+picture("cd3_donut.png", *DONUT, partial(raw_donut, 80, 5))
 picture("cd3_donut_fry.png", *DONUT, lambda: shadowed(fried_donut(3), 1, 3, 2.5, .4))
 picture("cd4_donut1.png", 204, 204, lambda: shadowed(fried_donut(8), 4, 8, 4, .4))
 
