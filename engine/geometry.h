@@ -65,8 +65,10 @@ struct Transform {
 
   /// Scales, then turns, then moves.
   static Transform of(Vec2 position, float rotation, Scale scale) {
-    const float cos = std::cos(radians(rotation));
-    const float sin = std::sin(radians(rotation));
+    // After whole turns a picture is exactly upright again, which is much cheaper to draw.
+    const float angle = radians(std::fmod(rotation, 360.f));
+    const float cos = std::cos(angle);
+    const float sin = std::sin(angle);
     return {Vec2{cos, -sin} * scale.x, Vec2{sin, cos} * scale.y, position};
   }
 

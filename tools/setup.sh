@@ -5,7 +5,7 @@ set -euo pipefail
 
 play=(
   g++ cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libgles-dev libpugixml-dev nlohmann-json3-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libgles-dev libpng-dev libpugixml-dev nlohmann-json3-dev
   libegl1 libegl-mesa0 libgles2 libgl1-mesa-dri xdg-utils
   # The pictures
   python3 librsvg2-bin fontconfig fonts-quicksand fonts-cherrybomb

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
+#include <sys/mman.h>
 
 #include <fstream>
 #include <memory>
@@ -68,47 +70,56 @@ std::optional<Size> pngSize(const std::filesystem::path& file) {
   return checkedSize(SDL_SwapBE32(head.width), SDL_SwapBE32(head.height));
 }
 
-/// The decoder does not notice the end of a file, and would read on for ever after a chunk that claims to be too long.
-void checkPngChunks(const std::filesystem::path& file) {
-  constexpr std::streamoff kSignature = 8, kChecksum = 4;
-  std::ifstream stream(file, std::ios::binary);
-  struct {
-    std::uint32_t length;
-    char type[4];
-  } chunk;
-  for (stream.seekg(kSignature); stream.read(reinterpret_cast<char*>(&chunk), sizeof chunk);
-       stream.seekg(SDL_SwapBE32(chunk.length) + kChecksum, std::ios::cur)) {
-    if (std::string_view(chunk.type, sizeof chunk.type) == "IEND") return;
+/// Decodes straight into the bitmap. SDL_image would need a copy, and fresh memory costs more than the decoding does;
+/// it also reads on for ever after a chunk that claims to be longer than the file.
+Bitmap readPng(const std::filesystem::path& file) {
+  png_image png{.version = PNG_IMAGE_VERSION};
+  const std::unique_ptr<png_image, decltype(&png_image_free)> closer(&png, png_image_free);
+  if (!png_image_begin_read_from_file(&png, file.c_str())) throw std::runtime_error(png.message);
+  png.format = PNG_FORMAT_RGBA;
+  Bitmap bitmap(png.width, png.height);
+  const int bottomUp = -bitmap.width * static_cast<int>(sizeof(Pixel));
+  if (!png_image_finish_read(&png, nullptr, bitmap.pixels.data(), bottomUp, nullptr)) {
+    throw std::runtime_error(png.message);
   }
-  throw std::runtime_error("the file is garbled");
+  return bitmap;
 }
 
-/// Encodes in memory first, because the encoders do not notice a write that fails.
-bool write(Bitmap bitmap, const std::filesystem::path& file, int (*encode)(SDL_Surface*, SDL_RWops*)) {
+/// Only a hint: a large picture then takes a few page faults in place of thousands.
+void askForHugePages([[maybe_unused]] void* memory, [[maybe_unused]] std::size_t bytes) {
+#ifdef MADV_HUGEPAGE
+  constexpr std::size_t kHugePage = 2 << 20;
+  if (std::align(kHugePage, kHugePage, memory, bytes)) madvise(memory, bytes - bytes % kHugePage, MADV_HUGEPAGE);
+#endif
+}
+
+/// In memory, because the encoders do not notice a write that fails.
+std::string encode(Bitmap bitmap, int (*encoder)(SDL_Surface*, SDL_RWops*)) {
   startCodecs();
   flip(bitmap);
   constexpr std::size_t kRoomForHeaders = 4096;
   const std::size_t room = 2 * std::span(bitmap.pixels).size_bytes() + kRoomForHeaders;
   const auto bytes = std::make_unique_for_overwrite<char[]>(room);
   SDL_RWops* memory = SDL_RWFromMem(bytes.get(), static_cast<int>(room));
-  if (!memory) return false;
-  const bool encoded = encode(viewOf(bitmap).get(), memory) == 0;
+  if (!memory) return {};
+  const bool encoded = encoder(viewOf(bitmap).get(), memory) == 0;
   const Sint64 length = SDL_RWtell(memory);
   SDL_RWclose(memory);
-
-  return replaceFile(file, [&](const std::filesystem::path& temporary) {
-    std::ofstream stream(temporary, std::ios::binary);
-    stream.write(bytes.get(), length);
-    stream.close();
-    return encoded && stream.good();
-  });
+  return std::string(bytes.get(), encoded ? length : 0);
 }
 
 }  // namespace
 
+Bitmap::Bitmap(int columns, int rows) : width(columns), height(rows) {
+  const std::size_t count = static_cast<std::size_t>(columns) * rows;
+  pixels.reserve(count);
+  askForHugePages(pixels.data(), count * sizeof(Pixel));
+  pixels.resize(count);
+}
+
 Bitmap readBitmap(const std::filesystem::path& file) {
+  if (pngSize(file)) return readPng(file);
   startCodecs();
-  if (pngSize(file)) checkPngChunks(file);  // Turns a hopeless file away before memory is spent on it.
   const Surface decoded = own(IMG_Load(file.c_str()));
   checkedSize(decoded->w, decoded->h);
 
@@ -126,14 +137,23 @@ Size measurePicture(const std::filesystem::path& file) {
   return size ? *size : readBitmap(file).size();
 }
 
-bool writePng(Bitmap bitmap, const std::filesystem::path& file) {
-  return write(std::move(bitmap), file,
-               [](SDL_Surface* surface, SDL_RWops* to) { return IMG_SavePNG_RW(surface, to, 0); });
+std::string encodeJpeg(Bitmap bitmap) {
+  return encode(std::move(bitmap),
+                [](SDL_Surface* surface, SDL_RWops* to) { return IMG_SaveJPG_RW(surface, to, 0, kJpegQuality); });
 }
 
-bool writeJpeg(Bitmap bitmap, const std::filesystem::path& file) {
-  return write(std::move(bitmap), file,
-               [](SDL_Surface* surface, SDL_RWops* to) { return IMG_SaveJPG_RW(surface, to, 0, kJpegQuality); });
+bool writeEncoded(const std::string& encoded, const std::filesystem::path& file) {
+  return replaceFile(file, [&](const std::filesystem::path& temporary) {
+    std::ofstream stream(temporary, std::ios::binary);
+    stream << encoded;
+    stream.close();
+    return !encoded.empty() && stream.good();
+  });
+}
+
+bool writePng(Bitmap bitmap, const std::filesystem::path& file) {
+  const auto encoder = [](SDL_Surface* surface, SDL_RWops* to) { return IMG_SavePNG_RW(surface, to, 0); };
+  return writeEncoded(encode(std::move(bitmap), encoder), file);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -25,7 +26,7 @@ struct Bitmap {
   std::vector<Pixel> pixels;
 
   Bitmap() = default;
-  Bitmap(int columns, int rows) : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows) {}
+  Bitmap(int columns, int rows);
 
   std::span<Pixel> row(int y) { return std::span(pixels).subspan(y * width, width); }
   std::span<const Pixel> row(int y) const { return std::span(pixels).subspan(y * width, width); }
@@ -37,8 +38,11 @@ Bitmap readBitmap(const std::filesystem::path& file);
 /// The size of a picture file in pixels; a PNG is not decoded for it. Throws `std::runtime_error` if it cannot be told.
 Size measurePicture(const std::filesystem::path& file);
 
-// These write the file whole or not at all, and log a failure.
+/// The bytes of a JPEG file, or none if that fails. Any thread may call it.
+std::string encodeJpeg(Bitmap bitmap);
+
+// These write the file whole or not at all, and log a failure, also that of the encoding.
+[[nodiscard]] bool writeEncoded(const std::string& encoded, const std::filesystem::path& file);
 [[nodiscard]] bool writePng(Bitmap bitmap, const std::filesystem::path& file);
-[[nodiscard]] bool writeJpeg(Bitmap bitmap, const std::filesystem::path& file);
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/graphics/cutout.h"
 
+#include <cstring>
+
 namespace engine {
 namespace {
 
@@ -40,13 +42,16 @@ Box visibleBox(const Bitmap& bitmap) {
           std::min(box.right + kMargin, bitmap.width), std::min(box.top + kMargin, bitmap.height)};
 }
 
-Bitmap cropped(Bitmap bitmap, Box box) {
-  if (box.area() == bitmap.width * bitmap.height) return bitmap;
-  Bitmap result(box.right - box.left, box.top - box.bottom);
-  for (int y = 0; y < result.height; ++y) {
-    std::ranges::copy(bitmap.row(box.bottom + y).subspan(box.left, result.width), result.row(y).begin());
+/// In place, since fresh memory is slow to touch.
+void crop(Bitmap& bitmap, Box box) {
+  if (box.area() == bitmap.width * bitmap.height) return;
+  const int width = box.right - box.left;
+  for (int y = box.bottom; y < box.top; ++y) {
+    std::memmove(&bitmap.pixels[(y - box.bottom) * width], &bitmap.row(y)[box.left], width * sizeof(Pixel));
   }
-  return result;
+  bitmap.width = width;
+  bitmap.height = box.top - box.bottom;
+  bitmap.pixels.resize(box.area());
 }
 
 void premultiply(Bitmap& bitmap) {
@@ -61,7 +66,7 @@ void premultiply(Bitmap& bitmap) {
 void shrinkIfPlain(Bitmap& bitmap) {
   const auto& pixels = bitmap.pixels;
   if (pixels.empty() || !std::equal(pixels.begin() + 1, pixels.end(), pixels.begin())) return;
-  bitmap = cropped(std::move(bitmap), {0, 0, 1, 1});
+  crop(bitmap, {0, 0, 1, 1});
 }
 
 /// Whether a tile is opaque, together with the pixels around it that a filter may reach.
@@ -104,7 +109,8 @@ Region findSolid(const Bitmap& bitmap) {
 Cutout cutOut(Bitmap picture) {
   const Box box = visibleBox(picture);
   Cutout result{.pictureSize = picture.size(), .place = asShares(box, picture)};
-  result.bitmap = cropped(std::move(picture), box);
+  result.bitmap = std::move(picture);
+  crop(result.bitmap, box);
   premultiply(result.bitmap);
   result.solid = findSolid(result.bitmap);
   shrinkIfPlain(result.bitmap);

@@ -6,6 +6,10 @@
 
 namespace engine {
 
+Snapshot::Snapshot(Bitmap bitmap) : jpeg(std::async(std::launch::async, encodeJpeg, std::move(bitmap))) {}
+
+bool Snapshot::save(const std::filesystem::path& file) const { return writeEncoded(jpeg.get(), file); }
+
 RenderTexture::RenderTexture() : canvas(std::make_unique<Texture>(director().visibleSize)) {
   size = canvas->size;
   position = centre();
@@ -25,9 +29,9 @@ void RenderTexture::paint(std::initializer_list<const Node*> nodes, Channels cha
   runtime().renderer->drawInto(*canvas, nodes, channels);
 }
 
-bool RenderTexture::saveJpeg(const std::filesystem::path& file) const {
+Snapshot RenderTexture::snapshot() const {
   const gpu::Redirection redirection(canvas->edit());
-  return writeJpeg(gpu::readBack(canvas->pixels()), file);
+  return Snapshot(gpu::readBack(canvas->pixels()));
 }
 
 void RenderTexture::draw(Renderer& renderer, const Transform& toScreen) const {

@@ -28,6 +28,10 @@ void Sprite::draw(Renderer& renderer, const Transform& toScreen) const {
   if (texture) renderer.add({.texture = texture.get(), .place = toScreen * onto(whole(size)), .blend = blend});
 }
 
+void preload(Node& keeper, std::string_view file) {
+  keeper.whenDestroyed([kept = runtime().pictures->get(file)] {});
+}
+
 std::shared_ptr<Texture> loadTexture(const std::filesystem::path& file) {
   const auto decoding = std::make_shared<Decoding>(file);
   decoding->finish();

@@ -34,6 +34,9 @@ class Sprite : public Node {
   bool showsPictureFile = false;
 };
 
+/// Has a picture decoded in the background and kept for as long as a node lives, so that no frame waits for it later.
+void preload(Node& keeper, std::string_view file);
+
 /// Reads a PNG or JPEG file now, past the cache. Logs and gives null if it cannot.
 std::shared_ptr<Texture> loadTexture(const std::filesystem::path& file);
 

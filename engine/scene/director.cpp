@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/graphics/renderer.h"
+#include "engine/runtime.h"
 
 namespace engine {
 
@@ -32,7 +33,7 @@ void Director::update(double seconds) {
   Node::passTime(scenes, seconds);
 
   if (leaving) fadeProgress += seconds / fade;
-  if (fadeProgress >= 1) leaving.reset();
+  if (fadeProgress >= 1) releaseLeaving();
   releaseRetired();
   startNextScene();
 }
@@ -46,7 +47,13 @@ void Director::startNextScene() {
   }
   current = std::move(next);
   fade = nextFade;
-  if (fade <= 0) leaving.reset();
+  if (fade <= 0) releaseLeaving();
+}
+
+void Director::releaseLeaving() {
+  if (!leaving) return;
+  leaving.reset();
+  purgePictures();
 }
 
 void Director::draw(Renderer& renderer) const {

@@ -37,6 +37,8 @@ class Director {
 
  private:
   void startNextScene();
+  /// The pictures that only it has used go with it.
+  void releaseLeaving();
   void releaseRetired();
 
   std::unique_ptr<Scene> current;

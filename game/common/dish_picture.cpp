@@ -4,8 +4,8 @@
 
 namespace whisk {
 
-bool saveDishPicture(const RenderTexture& picture) {
-  isDishPictureStale = !picture.saveJpeg(dishPictureFile());
+bool saveDishPicture(const Snapshot& picture) {
+  isDishPictureStale = !picture.save(dishPictureFile());
   return !isDishPictureStale;
 }
 

@@ -88,7 +88,7 @@ bool LastScreen::GenerateImage() {
   for (Node* node : leftOut) node->visible = false;
   picture.paint({&root()});
   for (Node* node : leftOut) node->visible = true;
-  return saveDishPicture(picture);
+  return saveDishPicture(picture.snapshot());
 }
 
 void LastScreen::enableShare() {

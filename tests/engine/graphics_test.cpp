@@ -279,7 +279,7 @@ TEST_F(Canvas, SavesAJpegTheRightWayUpOrReportsThatItCouldNot) {
   auto& canvas = scene().add<RenderTexture>();
   canvas.paint({&scene()});
   const auto file = writableFolder() / "photo.jpg";
-  ASSERT_TRUE(canvas.saveJpeg(file));
+  ASSERT_TRUE(canvas.snapshot().save(file));
   const auto photo = Pixels::ofFile(file);
   EXPECT_EQ(photo.size(), (Size{400, 300}));
   EXPECT_THAT(photo.pixel(50, 250), LooksLike(kGreen));
@@ -288,7 +288,7 @@ TEST_F(Canvas, SavesAJpegTheRightWayUpOrReportsThatItCouldNot) {
   place("blue.png", {300, 75}, {10, 7.5f}).setTexture(loadTexture(file));
   EXPECT_THAT(seenAt(225, 125), LooksLike(kGreen));
 
-  EXPECT_FALSE(canvas.saveJpeg(file / "in a file.jpg"));
+  EXPECT_FALSE(canvas.snapshot().save(file / "in a file.jpg"));
   EXPECT_THAT(rig.details("log"), ElementsAre(HasSubstr("in a file.jpg")));
 }
 

@@ -35,10 +35,10 @@ class GlazePour : public TaskDrag {
   }
 
   Action glazeTo(float x, float y) {
-    const auto glaze = [this] {
-      values.rolls.setPicture(numbered("cr7_cinnamon_roll_glaze%d.png", ++scene.stepProgress));
-    };
-    return sequence(moveTo(2.0f, scene.workArea(x, y)), call(glaze));
+    const auto picture = [](int glazed) { return numbered("cr7_cinnamon_roll_glaze%d.png", glazed); };
+    return sequence(call([=, this] { preload(values.rolls, picture(scene.stepProgress + 1)); }),
+                    moveTo(2.0f, scene.workArea(x, y)),
+                    call([=, this] { values.rolls.setPicture(picture(++scene.stepProgress)); }));
   }
 
   const Values values;

@@ -18,6 +18,7 @@ void Cinnamon_Rolls_L4::addRollingUp() {
   for (int number = 1; number <= kRollCount; ++number) {
     pieces.push_back(addHiddenProp(numbered("cr4_roll_piece%d.png", number), board(520, 624), 13));
   }
+  for (int turn = 1; turn <= std::ssize(kRollEdges); ++turn) preload(*this, numbered("cr4_dough_roll%d.png", turn));
 
   const auto roll = [this, &rollTapSpot] {
     TapSound();

@@ -57,6 +57,7 @@ void Oven_Common::addOven() {
   bakedOverlay = &addLayer(*ovenDish, dishPictures + "_after_bake.png", Appears::ByFading);
   doorGlow = &addLayer(*oven, "oven_door1.png", Appears::ByFading);
   ovenDoor = &addInside(*oven, "oven_door.png");
+  preload(*ovenDoor, "oven_open.png");
   powerButton = &addInside(*oven, "button_off.png", Vec2{500, 315});
   timerKnob = &addInside(*oven, "yellow_button.png", Vec2{500, 225});
   startButton = &addInside(*oven, "blue_button.png", Vec2{500, 133});

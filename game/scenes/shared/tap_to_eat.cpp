@@ -25,7 +25,6 @@ Tap_To_Eat::Tap_To_Eat() : MenuScreen(12) {
   biteMask.blend = Blend::Erase;
   addMenuItem();
   addSprites();
-  saveDishPicture(*fullPicture);
   dropSign();
 }
 
@@ -44,24 +43,28 @@ void Tap_To_Eat::addSprites() {
   Sprite& table = addStretched(*this, "bg_table2.png", board(512, 252), 2);
 
   const bool inBowl = LevelNumber == Dish::Pasta;
-  holder = &addProp(*this, tastingArea(512, 314), 0, inBowl ? "eat_bowl.png" : "eat_plate.png");
+  holder = &addProp(*this, tastingArea(512, 314), 3, inBowl ? "eat_bowl.png" : "eat_plate.png");
   Sprite& food = addInside(
       *holder, numbered(inBowl ? "eat_bowl_food%d.png" : "eat_plate_food%d.png", static_cast<int>(LevelNumber)));
   GeneratingRenderTexture(background, table, food);
 }
 
+/// Each part of this is a slow frame, so they take turns while nothing moves: after the fade and before the sign shows.
 void Tap_To_Eat::GeneratingRenderTexture(Node& background, Node& table, Node& food) {
-  auto& emptyPicture = add<RenderTexture>();
-  fullPicture = &add<RenderTexture>();
-  const auto photograph = [&](RenderTexture& picture) {
-    picture.z = 10;
+  const auto photograph = [&, this](int z) -> RenderTexture& {
+    auto& picture = add<RenderTexture>();
+    picture.z = z;
     picture.clear({});
     picture.paint({&background, &table, holder});
+    return picture;
   };
-  photograph(*fullPicture);
-  food.visible = false;
-  photograph(emptyPicture);
-  background.visible = table.visible = false;  // The pictures cover them; drawing them would only cost time.
+  after(0.55f, [=, this] { fullPicture = &photograph(10); });
+  after(0.6f, [&, photograph] {
+    food.visible = false;
+    photograph(9);
+    background.visible = table.visible = false;  // The pictures cover them; drawing them would only cost time.
+  });
+  after(0.65f, [this] { photo = fullPicture->snapshot(); });
 }
 
 void Tap_To_Eat::dropSign() {
@@ -73,11 +76,20 @@ void Tap_To_Eat::dropSign() {
   const Vec2 dish = holder->position;
   tapSign.run(sequence(wait(0.5f), playSound("c_tap to eat.mp3"), moveTo(1.0f, dish),
                        moveTo(0.75f, dish - board(0, 30)), moveTo(0.75f, dish + board(0, 30)), moveTo(0.75f, dish),
-                       hide(), call([this] { TouchStatus(true); })));
+                       hide(), call([this] { serve(); })));
+}
+
+void Tap_To_Eat::serve() {
+  saveDishPicture(*photo);
+  // The end screen comes without a fade, so its large pictures must be ready by then.
+  for (const char* file : {"BG_selection.png", "whiteFrame.png"}) preload(*this, file);
+  served = true;
+  TouchStatus(true);
 }
 
 void Tap_To_Eat::touchBegan(Vec2 point) {
-  if (!holder->covers(point)) return;
+  // A closing signal that the last screen left unread can switch touches on too early.
+  if (!served || !holder->covers(point)) return;
   bite(point);
   if (++biteCount == kBitesForCamera) offerCamera();
 }

@@ -18,6 +18,7 @@ class Tap_To_Eat : public MenuScreen {
   void addSprites();
   void GeneratingRenderTexture(Node& background, Node& table, Node& food);
   void dropSign();
+  void serve();
   void bite(Vec2 point);
   void offerCamera();
   void onNextLevel();
@@ -25,9 +26,12 @@ class Tap_To_Eat : public MenuScreen {
   /// The plate, or the pasta's bowl.
   Sprite* holder;
   Button* cameraButton;
-  RenderTexture* fullPicture;
+  RenderTexture* fullPicture = nullptr;
+  /// Of the whole dish.
+  std::optional<Snapshot> photo;
   /// Only ever drawn into `fullPicture`, so it is no part of the scene.
   Sprite biteMask{"eating.png"};
+  bool served = false;
   int biteCount = 0;
 };
 

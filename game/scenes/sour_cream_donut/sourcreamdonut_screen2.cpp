@@ -35,7 +35,9 @@ class Rolling : public TableTool {
     std::function<void()> rolled;
   };
   Rolling(ChainStepScene& owner, Values given)
-      : TableTool(owner, given.roller, owner.workTarget(509, 396, 150, 150)), values(std::move(given)) {}
+      : TableTool(owner, given.roller, owner.workTarget(509, 396, 150, 150)), values(std::move(given)) {
+    preload(values.dough, "cd2_roti.png");
+  }
 
  private:
   static constexpr int kRolls = 100;

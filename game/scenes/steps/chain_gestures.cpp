@@ -57,6 +57,7 @@ StirChain::StirChain(ChainStepScene& owner, Values given)
       wobbler(values.wobbles ? *values.wobbles : values.mixture),
       wobblerPlace(wobbler.position) {
   tool.rest = values.spot;
+  for (const Stage& stage : values.stages) preload(values.mixture, stage.picture);
 }
 
 void StirChain::hint() { tool.run(jumpTo(0.5f, values.spot, 100)); }

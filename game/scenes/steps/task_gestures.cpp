@@ -66,6 +66,10 @@ void EggCrack::use() {
   yolk.layer.run(sequence(wait(1.9f), fadeTo(0, 255), pulse(0.2f, 0.95f, 1), then));
 }
 
+Stir::Stir(TaskStepScene& owner, Values given) : TaskDrag(owner, given.tool), values(std::move(given)) {
+  for (const Stage& stage : values.stages) preload(values.mixture, stage.picture);
+}
+
 void Stir::dress(Moment moment) {
   if (moment == Moment::Stirring) {
     tool.showWorking();

@@ -128,7 +128,7 @@ class Stir : public TaskDrag {
     /// The box within which it follows the finger.
     Rect reach = Rect::between(board(246, 332), board(529, 642));
   };
-  Stir(TaskStepScene& owner, Values given) : TaskDrag(owner, given.tool), values(std::move(given)) {}
+  Stir(TaskStepScene& owner, Values given);
 
  protected:
   enum class Moment { Arrived, Gripped, Stirring, Released, Done };

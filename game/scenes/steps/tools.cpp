@@ -46,6 +46,12 @@ Node& addStream(Node& tool, Pourer::Of what) {
 
 }  // namespace
 
+Tool::Tool(Pictures looks) : Sprite(looks.closed), pictures(std::move(looks)) {
+  for (const std::string& file : {pictures.held, pictures.working}) {
+    if (!file.empty()) preload(*this, file);
+  }
+}
+
 void Tool::parkFor(Vec2 place, ScreenSide side) {
   position = rest = place;
   restScale = scale.x;

@@ -14,7 +14,7 @@ class Tool : public Sprite {
     std::string working;
   };
 
-  explicit Tool(Pictures looks) : Sprite(looks.closed), pictures(std::move(looks)) {}
+  explicit Tool(Pictures looks);
   explicit Tool(std::string file) : Tool(Pictures{.closed = std::move(file)}) {}
 
   Pictures pictures;

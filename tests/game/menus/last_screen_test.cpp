@@ -47,7 +47,7 @@ bool moreGamesWorks(FrameRig& rig) {
 
 TEST(EndScreen, ShowsTheWholePhotoAndSharesItselfWithoutButtonsOrPopup) {
   FrameRig rig({.screen = {2400, 1080}});
-  ASSERT_TRUE(writeJpeg(quartered(), dishPictureFile()));
+  ASSERT_TRUE(writeEncoded(encodeJpeg(quartered()), dishPictureFile()));
   rig.open(Screen::LastScreen);
   rig.advance(1.1);
   const Pixels screen = Pixels::ofFrame();
@@ -71,9 +71,10 @@ TEST(EndScreen, AfterAFailedSaveItShowsNoEarlierDishAndSharesNothing) {
   FrameRig rig;
   blockPictureFile();
   rig.open(Screen::Tap_To_Eat);
+  rig.advance(3.8);
   EXPECT_THAT(rig.details("log"), testing::Contains(testing::HasSubstr("RenderedImage.jpg")));
   std::filesystem::remove_all(dishPictureFile());
-  ASSERT_TRUE(writeJpeg(quartered(), dishPictureFile()));
+  ASSERT_TRUE(writeEncoded(encodeJpeg(quartered()), dishPictureFile()));
   rig.open(Screen::LastScreen);
   rig.advance(0.6);
   EXPECT_FALSE(showsAllQuarters(Pixels::ofFrame()));
