@@ -31,6 +31,13 @@ void Player::playDish(Dish dish) {
   secondFinger.lift();
 }
 
+void Player::goHome() {
+  const std::string left = sceneName;
+  rig.tap(rig.sprite("BT_Home.png"));
+  if (!rig.runUntil([&] { return sceneName != left && director().takesInput(); }))
+    throw Stuck("no way home from " + left);
+}
+
 void Player::playUntil(const std::function<bool()>& done) {
   for (watch(); !done(); watch()) move();
 }

@@ -39,6 +39,8 @@ class Player {
   void choose(Dish dish) { finger.dish = secondFinger.dish = dish; }
   /// From the title screen or the dish selection to the end screen's share button.
   void playDish(Dish dish);
+  /// Presses the home button, and waits for the screen that it leads to.
+  void goHome();
   /// Plays on until the condition holds; it is tested between moves.
   void playUntil(const std::function<bool()>& done);
 

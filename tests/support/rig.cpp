@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/audio/mixer.h"
 #include "engine/graphics/renderer.h"
 
 namespace engine::test {
@@ -25,13 +26,15 @@ ScratchFolder::~ScratchFolder() {
   std::filesystem::remove_all(path, ignored);
 }
 
-Rig::Rig(RigOptions options) : window(Window::offscreen(options.screen)) {
+Rig::Rig(RigOptions options) : window(Window::offscreen(options.screen, options.context)) {
   redirectLog([this](std::string_view line) { record("log", std::string(line)); });
   installHost(this);
+  if (options.assetFolder.empty()) options.assetFolder = WHISK_ASSET_FOLDER;
+  if (options.realMixer) mixer = openAudio(options.assetFolder);
   engine.emplace(Platform{.screen = options.screen,
-                          .assetFolder = options.assetFolder.empty() ? WHISK_ASSET_FOLDER : options.assetFolder,
+                          .assetFolder = options.assetFolder,
                           .writableFolder = options.writableFolder.empty() ? scratch.path : options.writableFolder,
-                          .audio = *this,
+                          .audio = mixer ? *mixer : static_cast<Audio&>(*this),
                           .shell = *this,
                           .seed = options.seed,
                           .prefetch = options.prefetch});
@@ -45,6 +48,7 @@ Rig::~Rig() {
 
 void Rig::step() {
   if (gathering) return;
+  if (beforeFrame) beforeFrame();
   now += frameTime;
   engine->update(frameTime);
   if (afterFrame) afterFrame();

@@ -39,6 +39,9 @@ struct RigOptions {
   /// Default: a fresh, throw-away folder.
   std::filesystem::path writableFolder;
   bool prefetch = false;
+  ContextAttributes context;
+  /// Sounds go to the engine's mixer, and the rig hears nothing of them.
+  bool realMixer = false;
 };
 
 /// The real engine without a display or a sound card. Time passes only when asked, sixty frames a second, and
@@ -98,7 +101,8 @@ class Rig : Audio, Shell, Host {
   double frameTime = kFrame;
   std::set<int> fingersDown;
   std::vector<Event> events;
-  /// Runs after every frame.
+  /// These run around every frame.
+  std::function<void()> beforeFrame;
   std::function<void()> afterFrame;
   /// The effects that are looping now.
   std::map<SoundId, std::string> loops;
@@ -128,6 +132,7 @@ class Rig : Audio, Shell, Host {
   unsigned soundsStarted = 0;
   ScratchFolder scratch;
   std::unique_ptr<Window> window;
+  std::unique_ptr<Audio> mixer;
   std::optional<Runtime> engine;
 };
 
