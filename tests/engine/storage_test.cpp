@@ -102,7 +102,7 @@ TEST(KilledWhileWriting, TwoGamesLeaveWholeFilesAndNoGrowingLitter) {
   const auto write = [&](int round) {
     Settings settings(stored);
     settings.setNumber("count", round % 2 ? 1 : 1'000'000);
-    EXPECT_TRUE(writeJpeg(Bitmap(round % 2 ? 16 : 200, 100), picture));
+    EXPECT_TRUE(writeEncoded(encodeJpeg(Bitmap(round % 2 ? 16 : 200, 100)), picture));
   };
   std::set<std::string> whole;
   for (const int round : {0, 1}) {
