@@ -19,6 +19,15 @@ int handsShown(Node& scene) {
   return count;
 }
 
+/// Only a `ChainDrag` can be taken while it still moves, and it always goes back to its rest point.
+bool liesAstray(const Gesture& gesture) {
+  const Nodes handles = dynamic_cast<const ChainDrag*>(&gesture) ? gesture.handles() : Nodes{};
+  return std::ranges::any_of(handles, [](const Node& handle) {
+    const auto* tool = dynamic_cast<const Tool*>(&handle);
+    return tool && ((tool->position - tool->rest).length() > 2 || std::abs(tool->scale.x - tool->restScale) > 0.01f);
+  });
+}
+
 }  // namespace
 
 Referee::Referee(GameRig& game) : rig(game) {
@@ -46,6 +55,7 @@ void Referee::judge(StepScene& scene) {
   const auto ofATool = [](const auto& loop) { return loop.second != "oven_work.mp3"; };
   forbid(waits && !scene.touchesOn, kEntrance, "the tool waits, but touches are off");
   forbid(waits && std::ranges::none_of(gesture->handles(), inReach), kEntrance, "the tool is out of reach");
+  forbid(waits && liesAstray(*gesture), kEntrance, "the tool is not in its place");
   forbid(waits && hands == 0 && !dynamic_cast<const StirChain*>(gesture), kEntrance, "no hand shows the tool");
   forbid(!waits && !scene.isDragging && hands > 0, 0.2, "a hand points at nothing to do");
   forbid(hands > 1, 0, "two hands show");
