@@ -39,7 +39,8 @@ def main():
         sheet = args.out / f"sheet-{number:02}.png"
         document = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{COLUMNS * CELL}" height="{height}">'
                     + "".join(cell(index, *picture) for index, picture in enumerate(page)) + "</svg>")
-        subprocess.run(["rsvg-convert", "--unlimited", "-b", args.ground, "-o", sheet], input=document.encode(), check=True)
+        subprocess.run(["rsvg-convert", "--unlimited", "-b", args.ground, "-o", sheet],
+                       input=document.encode(), check=True)
         print(sheet)
 
 

@@ -3,11 +3,11 @@ import math
 import random
 
 from .shading import channels, blend, inner_edge, soft, tint, tone
-from .shapes import arc, blob, disc, heap, oval, polar, polygon, rounded, slab, star
+from .shapes import blob, disc, heap, oval, polar, polygon, rounded, slab, star
 from .svg import at, blurred, clipped, define, faded, filtered, flat, line, linear, radial
 
 MILK, OIL, YOLK, CREAM = "#fffaf0", "#ffc928", "#ffab14", "#fffaf0"
-BATTER, DOUGH, CRUST = "#ffe29a", "#fbe0ae", "#e59a3a"
+DOUGH, CRUST = "#fbe0ae", "#e59a3a"
 SPOONFUL = 56  # Up to this radius, a heap of powder seen from straight above would look like a ball.
 
 
@@ -142,13 +142,6 @@ def drips(count, r, colour, seed=1, size=9):
                + line(swirl + droplets, colour, 1, .7))
     return (flat(disc(size * 4), radial((.45, amber, .5), (1, amber, 0))) + roughened(trickle, 3, 22, seed)
             + flat(swoosh(size * 2, 195, 55, size * .22), "#fff", .85))
-
-
-def drizzle(d, colour, width=8):
-    """A glossy rope of syrup, icing or sauce along a path."""
-    return (at(width * .12, width * .25, line(d, tone(colour, -.6), width + 2, .22))
-            + line(d, tone(colour, -.3), width + 1.6) + line(d, colour, width)
-            + at(-width * .12, -width * .2, line(d, tone(colour, .7), width * .22, .8, "22 9 5 14")))
 
 
 def dollop(r, colour=CREAM, seed=1):

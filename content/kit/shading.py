@@ -50,11 +50,6 @@ def sheen(c):
     return linear((0, tone(c, .22)), (1, tone(c, -.08)), end=(.6, 1))
 
 
-def centred(c):
-    """Lit from straight above, for what turns while it is stirred."""
-    return radial((0, tone(c, .3)), (.7, c), (1, tone(c, -.1)))
-
-
 def solid(d, colour, shade=dome, edge=3.5):
     """Every object: a shaded fill and an outline."""
     return flat(d, shade(colour)) + line(d, tone(colour, -.42), edge)

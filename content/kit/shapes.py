@@ -76,7 +76,8 @@ def blob(r, seed, rough=.08, lobes=11):
 
 def spiral(inner, outer, turns, start=0):
     steps = max(8, round(abs(turns) * 48))
-    return polyline([polar(inner + (outer - inner) * i / steps, start + 360 * turns * i / steps) for i in range(steps + 1)])
+    return polyline(polar(inner + (outer - inner) * i / steps, start + 360 * turns * i / steps)
+                    for i in range(steps + 1))
 
 
 def star(r, inner=.5, tips=5):
@@ -87,9 +88,10 @@ def heap(piece, count, r, seed, jitter=4):
     """`piece(rng)` spread evenly over a disc, the outer ones first, so that they pile up in the middle."""
     rng = random.Random(seed)
     phase = rng.uniform(0, 360)
-    spots = (polar(r * math.sqrt((i + .5) / count), phase + math.degrees(i * GOLDEN_ANGLE)) for i in reversed(range(count)))
-    return "".join(at(x + rng.uniform(-jitter, jitter), y + rng.uniform(-jitter, jitter), piece(rng), 0, rng.uniform(.88, 1.1))
-                   for x, y in spots)
+    spots = (polar(r * math.sqrt((i + .5) / count), phase + math.degrees(i * GOLDEN_ANGLE))
+             for i in reversed(range(count)))
+    return "".join(at(x + rng.uniform(-jitter, jitter), y + rng.uniform(-jitter, jitter), piece(rng),
+                      0, rng.uniform(.88, 1.1)) for x, y in spots)
 
 
 def around(svg, count, r, start=0):

@@ -73,7 +73,8 @@ def clipped(d, svg):
 
 def filtered(svg, primitives):
     """Applies filter primitives. A filter is slow: put many pieces under one, not one on each piece."""
-    region = 'filterUnits="userSpaceOnUse" x="-700" y="-700" width="1400" height="1400" color-interpolation-filters="sRGB"'
+    region = ('filterUnits="userSpaceOnUse" x="-700" y="-700" width="1400" height="1400" '
+              'color-interpolation-filters="sRGB"')
     return f'<g filter="{define("filter", region, primitives)}">{svg}</g>'
 
 

@@ -3,13 +3,6 @@ from .shading import blend, inner_edge, shadowed, sheen, soft, solid, tone
 from .shapes import arc, around, box, disc, oval, slab
 from .svg import at, blurred, clipped, flat, line, linear, radial
 
-# How far from the centre food may reach without covering the rim.
-MIXING_BOWL_ROOM = 165
-SMALL_BOWL_ROOM = 78
-TOPPING_BOWL_ROOM = 86
-FRYING_PAN_ROOM = 148
-DEEP_PAN_ROOM = 154
-
 PLATE_RADIUS, PLATE_SQUASH = 288, .705
 
 SKY = "#38b6e8"
@@ -150,13 +143,13 @@ def pan_handle():
 
 
 def frying_pan(colour=ENAMEL):
-    """A non-stick pan of radius 165, whose wooden handle reaches to (-260, 222) at the lower left."""
+    """A non-stick pan of radius 165 (food may reach 148), whose wooden handle reaches to (-260, 222) at the lower left."""
     return (shadowed(at(0, 0, pan_handle(), 140) + flat(disc(165), colour), 2, 5, 2.5, .45)
             + _pan_inside(153, 128, 3, NON_STICK) + rim(165, 153, colour))
 
 
 def deep_pan(colour=ENAMEL):
-    """An enamelled pot of radius 172, steel inside, with a loop handle on each side that reaches to 209."""
+    """An enamelled pot of radius 172 (food may reach 154), steel inside, with two loop handles that reach to 209."""
     loop = "M158 -52C190 -54 200 -40 200 -20V20C200 40 190 54 158 52"
     handle = (line(loop, tone(colour, -.45), 19) + line(loop, colour, 13.5)
               + at(-1, -2, line("M176 -50Q199 -45 199 -16", "#fff", 3.5, .7)))

@@ -10,8 +10,8 @@ def system(name, texture, **settings):
 
 # Bursts, which end by themselves. Drag lets stars leap out, hang in the air and drift down.
 
-system("starSuccess.plist", "speck_star.png", burst=10, rate=24, duration=.25, life=1.2, lifeSpread=.25,
-       areaWidth=90, areaHeight=90, angleSpread=180, speed=720, speedSpread=240, drag=3.6, gravityY=-170,
+system("starSuccess.plist", "speck_star.png", burst=12, rate=30, duration=.1, life=1.2, lifeSpread=.25,
+       areaWidth=20, areaHeight=20, angleSpread=180, speed=800, speedSpread=200, drag=3.6, gravityY=-170,
        startSize=96, endSize=34, sizeSpread=22, rotationSpread=180, spinSpread=260, fadeIn=.05, fadeOut=.12)
 
 system("success.plist", "speck_star.png", burst=18, duration=0, life=.9, lifeSpread=.15,

@@ -8,7 +8,7 @@ from kit import food, pieces
 from kit.dish_button import BUTTON_SIZE, dish_button, on_plate
 from kit.food import mottled, roughened, stirred, swoosh
 from kit.shading import inner_edge, shadowed, soft, solid, tone
-from kit.shapes import arc, around, blob, box, disc, heap, oval, polar, rounded
+from kit.shapes import arc, around, blob, box, disc, heap, polar, rounded
 from kit.signs import twinkle
 from kit.svg import at, blurred, clipped, faded, flat, line, linear, radial
 from kit.vessels import STEEL, hiding_print, rim
@@ -37,7 +37,7 @@ picture("cd1_egg1.png", *IN_BOWL, lambda: at(-80, -44, food.cracked_egg(58, 9)))
 picture("cd1_vegetable_short.png", *IN_BOWL, lambda: at(-88, 58, shortening(4, 34, 6)))
 picture("cd1_vanilla.png", *IN_BOWL, lambda: at(86, -66, food.drips(5, 34, VANILLA, 5, 10)))
 picture("cd1_salt.png", *IN_BOWL, lambda: at(-8, -56, food.salt(66, 6)))
-picture("cd1_baking_powder.png", 140, 140, lambda: at(10, -10, food.baking_powder(50, 5)))
+picture("cd1_baking_powder.png", 140, 140, lambda: at(6, -10, food.baking_powder(50, 5)))
 
 
 @picture("cd1_sour_cream.png", *IN_BOWL)
