@@ -131,17 +131,24 @@ def tomato_slice(rng, cooked=False):
                    + around(_tomato_chamber(colour), 6, 0) + line(arc(17.8, 205, 250), "#fff", 1.3, .75))
 
 
+def _onion_layers(radii, span, skin, flesh, width):
+    bows = [arc(r, 270 - span, 270 + span) for r in radii]
+    return "".join(line(bow, skin, width + 1.8) + at(0, .6, line(bow, flesh, width)) for bow in bows)
+
+
 def onion(rng, cooked=False):
-    """A slice of a red onion, ring within ring; cooked, it has fallen into soft, golden arcs."""
+    """Half a slice of a red onion, layer within layer; cooked, it has fallen into soft, golden arcs."""
     if cooked:
-        def layer(r, span):
-            bow = arc(r, 270 - span, 270 + span)
-            return line(bow, "#b4527a", 6) + at(0, .7, line(bow, "#ffe3b4", 3.8))
-        return _turned(rng, at(0, 9, layer(16, rng.uniform(62, 80)) + layer(10.5, rng.uniform(45, 75))))
-    rings = "".join(oval(.12 * (16 - r), 0, r, r * .95) for r in (13.4, 9.8, 6.2, 2.6))
-    return _turned(rng, _outlined(oval(0, 0, 19, 18), "#ad3aa2", "#7d2078", 1.2)
-                   + flat(oval(0, 0, 16.8, 15.8), radial((0, "#fff9e6"), (.6, "#fff3fc"), (1, "#f7d9f4")))
-                   + line(rings, "#cf7cc9", 1.1))
+        return _turned(rng, at(0, 9, _onion_layers((16, 10.5), rng.uniform(55, 80), "#b4527a", "#ffe3b4", 3.9)))
+    span = rng.uniform(72, 90)
+    return _turned(rng, at(0, 8, line(arc(17.6, 270 - span, 270 + span), "#8f2688", 5.4)
+                           + _onion_layers((16, 11, 6)[:rng.choice((2, 3, 3))], span, "#bd5cb5", "#fff6fc", 3.6)))
+
+
+def onion_slice(rng):
+    rings = "".join(oval(.2 * (16 - r), 0, r, r * .93) for r in (12.6, 8.4))
+    return _turned(rng, flat(oval(0, 0, 19.4, 18.4) + disc(4.6, 2.2), "#9c2f94")
+                   + flat(oval(0, 0, 16.8, 15.8) + disc(5.6, 2.2), "#fff6fc") + line(rings, "#bd5cb5", 1.1))
 
 
 def garlic(rng, cooked=False):
@@ -203,9 +210,9 @@ def shred(rng, colour, length=34, width=5.5, skin=None):
 
 def cheese(rng, colour=CHEESE):
     """A flat, straight shred, tapered at both ends."""
-    half, colour = rng.uniform(10, 17), tone(colour, rng.uniform(0, .4))
+    half, face = rng.uniform(10, 17), tone(colour, rng.uniform(0, .3))
     d = polygon([(-half, 1), (4 - half, -3.6), (half, -2), (half - 4, 3.6)])
-    return _turned(rng, _outlined(d, linear((0, tone(colour, .45)), (.6, colour)), "#e8a023", .9))
+    return _turned(rng, _outlined(d, linear((0, tone(face, .45)), (.6, face)), blend(colour, SEARED, .6), .9))
 
 
 def zucchini_shred(rng, cooked=False):

@@ -73,10 +73,10 @@ picture("cr1_yeast.png", *IN_BOWL, lambda: at(56, -20, soft(blob(52, 2, .2), YEA
 @picture("cr2_milk.png", *IN_BOWL)
 def milk():
     """Off centre, because in the frosting it is poured last and must not hide the rest."""
-    reaches = (84, 90, 84, 68, 70, 84, 88, 82, 78, 82, 78, 66, 70, 84, 88, 82, 70, 74)
-    d = rounded([polar(r, i * 20) for i, r in enumerate(reaches)]) + disc(7, -88, 36) + disc(5, 34, -90)
+    d = blob(80, 3, .13, 10)
     ripples = "".join(flat(swoosh(r, start, 170, 4), "#c4dcf2") for r, start in ((12, 140), (28, 320), (44, 110)))
-    return at(34, 34, soft(d, "#8f9cb8", .5, 3) + plump(d, "#fff", 6, "#c4dcf2", 1.8) + ripples)
+    return at(34, 34, soft(d, "#8f9cb8", .6, 4) + flat(d, radial((.6, "#fff"), (1, "#e6f2fc")))
+              + line(d, "#b4cbe3", 1.4) + ripples + food.bubbles(7, 52, "#e6f2fc", 2, 4))
 
 
 picture("cr2_sugar.png", 150, 150, lambda: food.sugar(64, 7))

@@ -153,7 +153,7 @@ def piece(right, left):
         return f"M{x} {-r}a{BULGE} {r} 0 0 1 0 {2 * r}"
 
     share = f"M{left} {-edge}H{right + .3}V{-r}a{BULGE} {r} 0 0 1 0 {2 * r}V{edge}H{left}Z"
-    start, end = max(left, -LOG_END - 8), min(right, LOG_END + 14)
+    start, end = max(left - 3, -LOG_END - 8), min(right + 3, LOG_END + 14)
     ground = clipped(box(-260, r, 520, 20), soft(box(start, 0, end - start, r + 8, 10), SHADOW, .42, 3.5))
     dents = clipped(length_outline(-LOG_END, LOG_END, r), blurred(line(joint(left) + joint(right), "#c98a40", 9, .6), 3)
                     + line(joint(right), DOUGH_EDGE, 3.4))

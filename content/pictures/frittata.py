@@ -14,7 +14,7 @@ from kit.shapes import blob, disc, heap, oval, polar, polygon, polyline, rounded
 from kit.svg import at, clipped, flat, line, linear, radial
 
 BEATEN, EGG_WHITE, SET_EGG, BROWNED = "#ffcd38", "#fff6d6", "#ffe06a", "#d9801f"
-CHEDDAR, MELTED, PAPRIKA = "#ffae14", "#ffb822", "#e2401a"
+CHEDDAR, MELTED, PAPRIKA = "#ff9f0f", "#ffb31f", "#e2401a"
 
 IN_BOWL = (340, 340)
 IN_PAN = (320, 320)
@@ -27,8 +27,13 @@ def seasoning(r, seed=1):
 
 # The eggs
 
+def egg(spot, seed):
+    """On a milky patch, without which the blue bowl would turn its white green."""
+    return at(*spot, soft(disc(62), "#fff4e0", .85, 4) + food.cracked_egg(72, seed))
+
+
 for number, spot in enumerate(((-44, -78), (36, 64), (66, -46), (-66, 38)), 1):
-    picture(f"po1_egg{number}.png", *IN_BOWL, lambda seed=number, spot=spot: at(*spot, food.cracked_egg(72, seed)))
+    picture(f"po1_egg{number}.png", *IN_BOWL, partial(egg, spot, number))
 
 picture("po1_salt.png", *IN_BOWL, lambda: at(30, -40, food.salt(76, 2)))
 picture("po1_pepper.png", *IN_BOWL, lambda: at(8, -8, food.black_pepper(108, 3)))
@@ -72,7 +77,7 @@ picture("po2_bowl_cheddar_cheese.png", *IN_SMALL_BOWL, lambda: produce.with_piec
 
 # The steam rises from a fixed point of the oil's picture, so its canvas is wide and low.
 picture("po2_oil.png", 342, 240, lambda: food.oil(110, 4))
-picture("po2_onion.png", *IN_PAN, lambda: strewn(raw_onion, 17, 108, 4))
+picture("po2_onion.png", *IN_PAN, lambda: strewn(raw_onion, 26, 112, 4))
 picture("po2_potato.png", *IN_PAN, lambda: strewn(raw_potato, 12, 104, 6))
 picture("po2_salt.png", *IN_PAN, lambda: at(16, -24, food.salt(90, 5)))
 picture("po2_pepper.png", *IN_PAN, lambda: at(16, -4, food.black_pepper(108, 6)))

@@ -12,7 +12,7 @@ from kit.shapes import arc, blob, disc, heap, oval, polar
 from kit.svg import at, blurred, clipped, faded, flat, line, linear, radial
 
 DRY, BOILED, COATED, SIMMERED = "#ffb81f", "#ffcd3e", "#ffc53d", "#ffb933"
-SAUCE, SOYA, PAPRIKA, SIFTER = "#ea3f16", "#5a260e", "#e2401a", "#ff6f91"
+SAUCE, SOYA, PAPRIKA, SIFTER = "#ea3f16", "#5a260e", "#c42c0e", "#ff6f91"
 SAUCE_SHADOW = "#8a1c04"
 
 IN_PAN = (330, 330)
@@ -82,7 +82,7 @@ def bubble(rng):
 def water(r, seed):
     """Blue mostly at its edge and in its ripples: a thicker veil would turn the pasta beneath it green."""
     d = blob(r * 1.01, seed, .012, 18)
-    depth = radial((0, "#c4f0ff", .06), (.77, "#c4f0ff", .08), (.86, "#6fd6ff", .8), (1, "#2fa9f8", .92))
+    depth = radial((0, "#c4f0ff", .06), (.7, "#a8e8ff", .1), (.88, "#6fd6ff", .66), (1, "#2fa9f8", .92))
     foam = "".join(at(*polar(r * .87, a), food.bubbles(4, 13, "#b5e4ff", seed + a, 4.6)) for a in range(10, 360, 40))
     return (flat(d, depth) + ripples(r) + line(d, "#2389d6", 2.2, .9) + at(0, 0, line(d, "#fff", 1.8, .7), 0, .975)
             + flat(swoosh(r * .9, 195, 55, 8), "#fff", .85) + foam + heap(bubble, 11, r * .76, seed, 12))
@@ -143,12 +143,12 @@ for name, whole, piece in (("garlic", produce.garlic, sized(garlic, 1.4)), ("oni
 picture("pa3_bowl_cooked_pasta.png", *IN_SMALL_BOWL, lambda: at(0, 0, tangle(penne, 116, 7), 0, .72))
 
 picture("pa3_garlic.png", *IN_PAN, lambda: strewn(sizzling, 11, 84, 2))
-picture("pa3_onion.png", *IN_PAN, lambda: strewn(sized(onion, 1.55), 17, 112, 3))
+picture("pa3_onion.png", *IN_PAN, lambda: strewn(sized(onion, 1.6), 24, 116, 3))
 picture("pa3_pepper.png", *IN_PAN, lambda: strewn(sized(capsicum, 1.6), 13, 114, 6))
 picture("pa3_tomato.png", *IN_PAN, lambda: strewn(sized(tomato, 1.6), 14, 116, 9))
 picture("pa3_salt.png", *IN_PAN, lambda: at(14, -14, food.salt(96, 3)))
 picture("pa3_black_pepper.png", *IN_PAN, lambda: at(6, -6, food.black_pepper(112, 4)))
-picture("pa3_paprika.png", *IN_PAN, lambda: at(26, -22, food.spice(78, PAPRIKA, 5)))
+picture("pa3_paprika.png", *IN_PAN, lambda: at(26, -22, food.spice(70, PAPRIKA, 5) + food.mound(30, PAPRIKA, 5)))
 picture("pa3_cooked_pasta.png", *IN_PAN, lambda: tangle(penne, 146, 11))
 
 

@@ -8,8 +8,8 @@ from kit import food, pieces, produce
 from kit.bakeware import IN_OVEN, Tin, level, proud, seen, stood
 from kit.dish_button import BUTTON_SIZE, dish_button, on_plate
 from kit.food import DOUGH, mottled, roughened, stirred, swoosh
-from kit.pieces import (aubergine, cooked, mushroom, one, onion, pile, potato, sized, strewn, tomato, tomato_slice,
-                        zucchini)
+from kit.pieces import (aubergine, cooked, mushroom, one, onion_slice, pile, potato, sized, strewn, tomato,
+                        tomato_slice, zucchini)
 from kit.shading import blend, inner_edge, shadowed, soft, tone
 from kit.shapes import arc, blob, disc, heap, oval, polar, polygon, polyline, rounded, slab
 from kit.svg import at, blurred, clipped, define, faded, filtered, flat, line, local, radial
@@ -159,14 +159,14 @@ ON_TRAY = 1.72  # the scale of the vegetables there
 YELLOW_RING = partial(pieces.pepper, colour=pieces.YELLOW_PEPPER)
 GREEN_RING = partial(pieces.pepper, colour=pieces.GREEN_PEPPER)
 # Nine kinds, because the neighbours in a heap are 5, 8 or 13 pieces apart.
-VEGETABLES = (zucchini, tomato_slice, aubergine, YELLOW_RING, mushroom, tomato_slice, GREEN_RING, potato, onion)
+VEGETABLES = (zucchini, tomato_slice, aubergine, YELLOW_RING, mushroom, tomato_slice, GREEN_RING, potato, onion_slice)
 
 
 def grilled_zucchini(rng):
     return zucchini(rng) + at(0, 0, line("M-8 -8H8M-12 0H12M-8 8H8", "#c9822a", 3, .6), rng.uniform(0, 180))
 
 
-ROASTED = (grilled_zucchini, *(kind if kind is onion else cooked(kind) for kind in VEGETABLES[1:]))
+ROASTED = (grilled_zucchini, *(kind if kind is onion_slice else cooked(kind) for kind in VEGETABLES[1:]))
 
 
 def medley(size, kinds=VEGETABLES):
@@ -197,10 +197,10 @@ def tray_of_vegetables():
 
 
 @picture("pp4_tray_oil.png", *TRAY)
-def oil_drizzle():
+def oil_on_tray():
     """It runs between the vegetables, and leaves only a tint and a wet glint on them."""
     pool = blob(100, 4, .13, 21) + disc(4, 92, -66) + disc(3, -96, 62) + disc(3, 74, 90)
-    oil = at(0, 0, flat(pool, radial((0, "#fff0a0"), (1, "#ffd84a"))) + line(pool, "#e09410", 1.2), 0, (1.95, 1.3))
+    oil = at(0, 0, flat(pool, radial((0, "#ffc21f"), (1, "#f7a814"))) + line(pool, "#d9860c", 1.2), 0, (1.95, 1.3))
     silhouettes = filtered(over_tray(medley(ON_TRAY), 3),
                            '<feColorMatrix values="0 0 0 0 .1 0 0 0 0 .1 0 0 0 0 .1 0 0 0 1 0"/>')
     between = define("mask", "", flat(slab(*TRAY), "#fff") + silhouettes)
@@ -209,7 +209,7 @@ def oil_drizzle():
 
 
 def along_tray(grains):
-    return "".join(at(x, 0, grains(112, seed)) for seed, x in enumerate((-96, 96)))
+    return "".join(at(x, 0, grains(78, seed), 0, 1.45) for seed, x in enumerate((-96, 96)))
 
 
 picture("pp4_bowl_vegetables.png", *IN_SMALL_BOWL, lambda: pile(medley(1.25), 14, 56, 4))
@@ -236,7 +236,7 @@ def over_vegetables(svg):
 
 @picture("pp5_before_bake.png", *IN_OVEN)
 def before_roasting():
-    return ROASTING_TIN.holding(flat(ROASTING_TIN.outline(22, 10), "#ffe066") + heaped_in_tin(VEGETABLES, "#2a2f4a")
+    return ROASTING_TIN.holding(flat(ROASTING_TIN.outline(22, 10), food.OIL) + heaped_in_tin(VEGETABLES, "#2a2f4a")
                                 + over_vegetables(along_tray(food.salt) + along_tray(food.black_pepper)))
 
 
@@ -414,8 +414,8 @@ def cheese_stretch(reach, angle, width):
 def slice_toppings(number):
     """What lies on one slice, clear of the cuts, each piece in a browned dip of the cheese."""
     green, red, cap = grilled_zucchini, cooked(tomato_slice), cooked(mushroom)
-    kinds = ((cap, red, GREEN_RING), (onion, green, red), (GREEN_RING, cap, cooked(potato)),
-             (red, cooked(aubergine), green), (onion, red, cap), (cap, GREEN_RING, green))[number]
+    kinds = ((cap, red, GREEN_RING), (onion_slice, green, red), (GREEN_RING, cap, cooked(potato)),
+             (red, cooked(aubergine), green), (onion_slice, red, cap), (cap, GREEN_RING, green))[number]
     spots = ((48, 30), (88, 44), (88, 16))
     dip = flat(disc(23), radial((.55, "#f59a23", .55), (1, "#f9a826", 0)))
     return "".join(at(*polar(r, CUTS[number] + turn), dip + one(kind, scale=.94, seed=3 * number + r + turn))

@@ -118,10 +118,10 @@ VEGETABLES = {
     "p_cucumber.png": pieces.zucchini,
     "p_egg_plant.png": pieces.aubergine,
     "p_mushroom.png": pieces.mushroom,
-    "p_onion.png": pieces.onion,
+    "p_onion.png": pieces.onion_slice,
     "p_pepper1.png": partial(pieces.pepper, colour=pieces.YELLOW_PEPPER),
     "p_potato.png": pieces.potato,
-    "p_tomato.png": pieces.tomato,
+    "p_tomato.png": pieces.tomato_slice,
 }
 for name, vegetable in VEGETABLES.items():
     picture(name, 48, 48, partial(falling, vegetable))
