@@ -143,7 +143,7 @@ def pan_handle():
 
 
 def frying_pan(colour=ENAMEL):
-    """A non-stick pan of radius 165 (food may reach 148), whose wooden handle reaches to (-260, 222) at the lower left."""
+    """A non-stick pan of radius 165 (food may reach 148), whose handle reaches to (-260, 222) at the lower left."""
     return (shadowed(at(0, 0, pan_handle(), 140) + flat(disc(165), colour), 2, 5, 2.5, .45)
             + _pan_inside(153, 128, 3, NON_STICK) + rim(165, 153, colour))
 

@@ -48,7 +48,6 @@ button("BT_Mute.png", SLATE, SPEAKER, detail=line("M8 -7l14 14m0 -14l-14 14", "#
 button("BT_Level_MoreApps.png", VIOLET, "M-13 -14H13C23 -14 27 4 26 12C24 21 15 18 10 10H-10C-15 18 -24 21 -26 12"
        "C-27 4 -23 -14 -13 -14Z", detail=game_pad())
 button("BT_Level_Next.png", GREEN, "M-19 -7H1V-18L22 0L1 18V7H-19Z")
-button("BT_Level_Back.png", ORANGE, "M19 -7H-1V-18L-22 0L-1 18V7H19Z")
 button("BT_camera.png", GREEN, "M-17 -12H-11L-7 -18H7L11 -12H17Q22 -12 22 -7V11Q22 16 17 16H-17Q-22 16 -22 11V-7"
        "Q-22 -12 -17 -12Z", detail=lens())
 button("BT_info.png", TEAL, disc(4, 0, -17), "M-5 -3H0V16M-7 17H7", 7.5)

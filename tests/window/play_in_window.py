@@ -60,9 +60,9 @@ def play(desktop, game, log):
     until("the empty bowl shows", lambda: bowl_is(blue=True))
     until("the buttermilk is in the bowl", lambda: bowl_is(blue=False),
           lambda: desktop.drag((722, 542), (560, 500), (330, 470)))
-    table = sum(desktop.pixel(40, 400))
+    table_red = desktop.pixel(40, 400)[0]
     desktop.send("key", "Escape")
-    until("the exit popup dims the table", lambda: sum(desktop.pixel(40, 400)) < table / 2)
+    until("the exit popup dims the table", lambda: desktop.pixel(40, 400)[0] < table_red / 2)
     game.terminate()
     if game.wait(PATIENCE) != 0 or "Cannot load" in log.read_text():
         sys.exit(f"the game did not run cleanly:\n{log.read_text()}")
