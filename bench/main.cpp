@@ -96,7 +96,8 @@ Measurements play() {
       if (stopwatch.timing) result.fresh.sample(attributes);
     }
     player.goHome();
-    stopwatch.drawFor(3);
+    rig.advance(15);
+    stopwatch.drawFor(1);
     return residentMegabytes();
   };
   rig.launch();

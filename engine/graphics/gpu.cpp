@@ -107,6 +107,9 @@ Redirection::Redirection(Image& target) {
 }
 
 Redirection::~Redirection() {
+  // The software renderer opens another queue for each target that is still being drawn, and a queue that is not needed
+  // again keeps its images alive long after they have been deleted.
+  glFinish();
   glBindFramebuffer(GL_FRAMEBUFFER, previousFramebuffer);
   glDeleteFramebuffers(1, &framebuffer);
   std::apply(glViewport, previousViewport);
