@@ -268,10 +268,14 @@ def lengthwise(distance):
 
 def whole_end():
     """The uncut part, with its crack and its chips."""
-    lips = ([on_top(x, distance) for x, distance in ((14, 4), (4, 30), (12, 56), (0, 84), (14, 112), (32, 146))]
-            + [on_top(x, distance) for x, distance in ((50, 116), (62, 88), (54, 60), (62, 34), (48, 4))])
-    d = polygon(lips)
-    burst = roughened(line(d, "#dc9c5e", 5, .9) + crumb(d, 6) + line(d, "#4f2410", 1.8), 2.5, 10)
+    rng = random.Random(2)
+
+    def lip(side):
+        return [on_top(32 + side * (29 * math.sin(distance / 49) + rng.uniform(-5, 5)), distance)
+                for distance in range(8, 148, 7)]
+
+    d = polygon(lip(-1) + lip(1)[::-1])
+    burst = line(d, "#dc9c5e", 5, .9) + crumb(d, 6) + flat(d, "#f0b474", .3) + line(d, "#4f2410", 1.8)
     spots = ((-16, 136), (66, 134), (30, 100), (86, 96), (-24, 80), (82, 50), (-14, 32), (36, 44))
     chips = "".join(one(chocolate_chip, *on_top(x, distance), .95, seed) for seed, (x, distance) in enumerate(spots))
     return block(standing, lengthwise(156), 1) + burst + shadowed(chips, 1, 2, 1.5, .5)

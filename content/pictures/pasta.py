@@ -148,7 +148,8 @@ picture("pa3_pepper.png", *IN_PAN, lambda: strewn(sized(capsicum, 1.6), 13, 114,
 picture("pa3_tomato.png", *IN_PAN, lambda: strewn(sized(tomato, 1.6), 14, 116, 9))
 picture("pa3_salt.png", *IN_PAN, lambda: at(14, -14, food.salt(96, 3)))
 picture("pa3_black_pepper.png", *IN_PAN, lambda: at(6, -6, food.black_pepper(112, 4)))
-picture("pa3_paprika.png", *IN_PAN, lambda: at(26, -22, food.spice(70, PAPRIKA, 5) + food.mound(30, PAPRIKA, 5)))
+picture("pa3_paprika.png", *IN_PAN,
+        lambda: at(26, -22, food.sprinkle(420, 74, (PAPRIKA,), 5, 1.6) + food.mound(30, PAPRIKA, 5)))
 picture("pa3_cooked_pasta.png", *IN_PAN, lambda: tangle(penne, 146, 11))
 
 
