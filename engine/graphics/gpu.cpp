@@ -129,6 +129,16 @@ Bitmap readBack(Size pixels) {
 
 Batcher::Batcher() : plainProgram(makeProgram(kPlainShader)), tintingProgram(makeProgram(kTintingShader)) {
   glGenBuffers(1, &buffer);
+
+  // A driver finishes its shaders, and the target's memory, on first use. That is best done now, while the first
+  // pictures are still being decoded.
+  const Image blank(Bitmap(1, 1));
+  const Patch plain{.image = &blank, .source = {0, 0, 1, 1}};
+  Patch blended = plain;
+  blended.mix = Mix::Over;
+  clear({});
+  draw(std::array{plain, blended}, {1, 1});
+  glFlush();
 }
 
 Batcher::~Batcher() {
