@@ -12,7 +12,7 @@ WIDTH, HEIGHT = 1024, 768
 LEFT = -WIDTH / 2
 HONEY, MINT, PINK, SUNNY, SKY, VIOLET, CREAM = (
     "#efb877", "#9fe3da", "#ff6f91", "#ffd23e", "#38b6e8", "#9a6cf0", "#fffaf0")
-NIGHT = "#240a86"
+NIGHT = "#1d1240"
 
 
 def unstretched(svg):
@@ -197,4 +197,4 @@ def wall():
             + window() + at(-296, -252, pantry) + at(296, -252, library) + drawers(250))
 
 
-picture("black_screen.png", WIDTH, HEIGHT, lambda: flat(slab(WIDTH, HEIGHT), NIGHT))
+picture("black_screen.png", WIDTH, HEIGHT, lambda: flat(slab(WIDTH, HEIGHT), NIGHT, .85))

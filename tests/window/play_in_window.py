@@ -62,7 +62,7 @@ def play(desktop, game, log):
           lambda: desktop.drag((722, 542), (560, 500), (330, 470)))
     table_red = desktop.pixel(40, 400)[0]
     desktop.send("key", "Escape")
-    until("the exit popup dims the table", lambda: desktop.pixel(40, 400)[0] < table_red / 2)
+    until("the exit popup dims the table", lambda: desktop.pixel(40, 400)[0] < .7 * table_red)
     game.terminate()
     if game.wait(PATIENCE) != 0 or "Cannot load" in log.read_text():
         sys.exit(f"the game did not run cleanly:\n{log.read_text()}")
