@@ -59,7 +59,6 @@ void Input::cancelTouches() {
 void Input::keyUp() { events.push_back({.kind = Kind::Key, .finger = -1}); }
 
 void Input::deliver() {
-  bool layersHeardMove = false;
   for (const Event& event : std::exchange(events, {})) {
     if (event.kind == Kind::Down) claimed.erase(event.finger);
     if (!director().takesInput()) continue;
@@ -69,7 +68,7 @@ void Input::deliver() {
       claimed.insert(event.finger);
     } else if (claimed.contains(event.finger)) {
       followControls(scene, event);
-    } else if (event.kind != Kind::Move || !std::exchange(layersHeardMove, true)) {
+    } else {
       tellLayers(scene, event);
     }
   }
@@ -113,12 +112,12 @@ void Input::tellLayers(Scene& scene, const Event& event) {
       layer->keyReleased();
     } else if (!layer->touchesOn) {
       continue;
-    } else if (event.kind == Kind::Down) {
-      layer->touchBegan(event.point);
+    } else if (const Touch touch{event.finger, event.point}; event.kind == Kind::Down) {
+      layer->touchBegan(touch);
     } else if (event.kind == Kind::Move) {
-      layer->touchMoved(event.point);
+      layer->touchMoved(touch);
     } else {
-      layer->touchEnded(event.point);
+      layer->touchEnded(touch);
     }
   }
 }

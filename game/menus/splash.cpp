@@ -109,7 +109,8 @@ void Splash::DelaySound(Voice voice) {
   run(sequence(wait(welcome ? 1.88f : 1.35f), task(Job::VoiceEnds)));
 }
 
-void Splash::touchBegan(Vec2 point) {
+void Splash::touchBegan(const Touch& touch) {
+  const Vec2 point = touch.point;
   if (playButton->covers(point) && playButton->tag != ArmedTag) {
     onPlay();
   } else if (title->covers(point) && !voiceBusy) {

@@ -9,7 +9,7 @@ class Splash : public MenuScreen {
  public:
   Splash();
 
-  void touchBegan(Vec2 point) override;
+  void touchBegan(const Touch& touch) override;
   void keyReleased() override;
 
  private:

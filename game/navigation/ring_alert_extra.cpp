@@ -71,11 +71,11 @@ void RingAlertExtra::buildSocialCard() {
   cardSprite->run(sequence(wait(0.2f), scaleTo(0.5f, squat()), pulse(0.3f, slim(), minscale1)));
 }
 
-void RingAlertExtra::touchBegan(Vec2 point) {
+void RingAlertExtra::touchBegan(const Touch& touch) {
   if (AlertIndexEx != kind) return;
   if (kind == SocialAlert && cardSprite->runningActions() > 0) return;
   for (const auto& [button, act] : choices) {
-    if (button->covers(point)) return act(*button);
+    if (button->covers(touch.point)) return act(*button);
   }
 }
 

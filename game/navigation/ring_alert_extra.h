@@ -10,7 +10,7 @@ class RingAlertExtra : public Popup {
  public:
   RingAlertExtra();
 
-  void touchBegan(Vec2 point) override;
+  void touchBegan(const Touch& touch) override;
 
  private:
   /// A picture on the card that acts as soon as it is touched.

@@ -38,6 +38,20 @@ TEST_F(Touches, MoveAtMostOnceAFrameAndOnlyWhileDown) {
   EXPECT_THAT(heard, ElementsAre("began 0 0", "moved 500 0", "moved 501 0", "ended 502 0"));
 }
 
+TEST_F(Touches, OfASecondFingerAreHeardApartEvenWhenBothMoveInOneFrame) {
+  layer.namesFingers = true;
+  rig.touchDown({10, 10});
+  rig.touchDown({500, 500}, 2);
+  input.touchMove(2, {510, 500});
+  input.touchMove(0, {20, 10});
+  input.touchMove(2, {520, 500});
+  rig.step();
+  rig.touchUp({520, 500}, 2);
+  rig.touchUp({20, 10});
+  EXPECT_THAT(heard, ElementsAre("began 10 10 by 0", "began 500 500 by 2", "moved 520 500 by 2", "moved 20 10 by 0",
+                                 "ended 520 500 by 2", "ended 20 10 by 0"));
+}
+
 TEST_F(Touches, ThatAreCancelledEndOnceAndFireNoButton) {
   auto& button = addButton(scene, "button", {500, 500});
   button.pressZoom = 0.25f;

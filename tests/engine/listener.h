@@ -13,15 +13,19 @@ class Listener : public Layer {
  public:
   explicit Listener(std::vector<std::string>& diary, std::string name = "") : heard(diary), prefix(std::move(name)) {}
 
-  void touchBegan(Vec2 point) override { write("began", point); }
-  void touchMoved(Vec2 point) override { write("moved", point); }
-  void touchEnded(Vec2 point) override { write("ended", point); }
+  /// Whether it also writes which finger touched: "began 10 20 by 2".
+  bool namesFingers = false;
+
+  void touchBegan(const Touch& touch) override { write("began", touch); }
+  void touchMoved(const Touch& touch) override { write("moved", touch); }
+  void touchEnded(const Touch& touch) override { write("ended", touch); }
   void keyReleased() override { heard.push_back(prefix + "key"); }
 
  private:
-  void write(const char* what, Vec2 point) {
-    heard.push_back(prefix + what + ' ' + std::to_string(std::lround(point.x)) + ' ' +
-                    std::to_string(std::lround(point.y)));
+  void write(const char* what, const Touch& touch) {
+    heard.push_back(prefix + what + ' ' + std::to_string(std::lround(touch.point.x)) + ' ' +
+                    std::to_string(std::lround(touch.point.y)) +
+                    (namesFingers ? " by " + std::to_string(touch.finger) : ""));
   }
 
   std::vector<std::string>& heard;

@@ -87,10 +87,10 @@ void Tap_To_Eat::serve() {
   TouchStatus(true);
 }
 
-void Tap_To_Eat::touchBegan(Vec2 point) {
+void Tap_To_Eat::touchBegan(const Touch& touch) {
   // A closing signal that the last screen left unread can switch touches on too early.
-  if (!served || !holder->covers(point)) return;
-  bite(point);
+  if (!served || !holder->covers(touch.point)) return;
+  bite(touch.point);
   if (++biteCount == kBitesForCamera) offerCamera();
 }
 

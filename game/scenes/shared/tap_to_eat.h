@@ -11,7 +11,7 @@ class Tap_To_Eat : public MenuScreen {
  public:
   Tap_To_Eat();
 
-  void touchBegan(Vec2 point) override;
+  void touchBegan(const Touch& touch) override;
 
  private:
   void addMenuItem();

@@ -77,23 +77,24 @@ void StepScene::finish() {
   TouchStatus(true);
 }
 
-void StepScene::touchBegan(Vec2 point) {
+void StepScene::touchBegan(const Touch& touch) {
   Gesture* current = gesture();
   if (panel->popupOpen() || !current || !current->armed()) return;
   for (Node& handle : current->handles()) {
-    if (!handle.covers(point)) continue;
+    if (!handle.covers(touch.point)) continue;
     current->disarm();
-    current->begin(handle, point);
+    heldBy = touch.finger;
+    current->begin(handle, touch.point);
     return;
   }
 }
 
-void StepScene::touchMoved(Vec2 point) {
-  if (isDragging) gesture()->drag(point);
+void StepScene::touchMoved(const Touch& touch) {
+  if (isDragging && touch.finger == heldBy) gesture()->drag(touch.point);
 }
 
-void StepScene::touchEnded(Vec2) {
-  if (!isDragging) return;
+void StepScene::touchEnded(const Touch& touch) {
+  if (!isDragging || touch.finger != heldBy) return;
   drop();
   gesture()->release();
 }

@@ -81,11 +81,13 @@ class StepScene : public Layer {
   std::vector<std::unique_ptr<Gesture>> gestures;
 
  private:
-  void touchBegan(Vec2 point) override;
-  void touchMoved(Vec2 point) override;
-  void touchEnded(Vec2 point) override;
+  void touchBegan(const Touch& touch) override;
+  void touchMoved(const Touch& touch) override;
+  void touchEnded(const Touch& touch) override;
 
   const Staging staging;
+  /// The finger that began the running gesture. While it drags, other fingers do nothing to the held thing.
+  int heldBy = 0;
   Sprite* hintHand = nullptr;
   SettingPanel* panel = nullptr;
 };
