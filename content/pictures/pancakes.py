@@ -157,7 +157,7 @@ def after_baking():
 
 # On the plate
 
-ROWS = ((cooked(blueberry), -56, (-144, 0, 144), .08), (chocolate_chip, 46, (-144, 0, 144), -.08))
+ROWS = ((cooked(blueberry), -48, (-146, 0, 146), .08), (chocolate_chip, 56, (-146, 0, 146), -.08))
 THICKNESS = 24
 
 
@@ -171,14 +171,15 @@ def turned_out(seed, topping):
     top = "M-72 0C-71 -76 71 -76 72 0A72 50 0 0 1 -72 0Z"
     shade = soft(oval(5, THICKNESS + 12, 70, 34), "#7a4a2a", .45, 5)
     on_top = shadowed(placed(topping, 1.2, ((0, -12), (-24, 2), (22, 5))), 1, 3, 2, .5)
+    puff = clipped(top, soft(oval(-16, -22, 40, 20), "#fff", .4, 9) + soft(oval(8, 40, 80, 22), "#b8500a", .22, 8))
     return (shade + food.baked(side, "#ffd77e", 5, "#f2ac42", seed) + food.baked(top, "#f5a836", 11, "#ffd77e", seed)
-            + line("M-56 -14Q-48 -36 -24 -44", "#fff", 5, .6) + at(0, -24, on_top))
+            + puff + line("M-58 -12Q-52 -34 -28 -44", "#fff", 5, .7) + at(0, -24, on_top))
 
 
 def served():
     """The six pancakes out of the mould, in its two rows: blueberries behind, chocolate chips in front."""
     return hiding_print("".join(
-        at(x + (seed % 3 - 1) * 3, y + abs(x) * curve, turned_out(seed, topping), (seed * 7) % 9 - 4, .88)
+        at(x + (seed % 3 - 1) * 3, y + abs(x) * curve, turned_out(seed, topping), (seed * 7) % 9 - 4, .92)
         for row, (topping, y, xs, curve) in enumerate(ROWS) for seed, x in enumerate(xs, 1 + 3 * row)))
 
 
