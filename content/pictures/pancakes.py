@@ -1,4 +1,4 @@
-"""The pancakes: the wet mix, the batter, the six-cup mould, and the stack on the plate."""
+"""The pancakes: the wet mix, the batter, the six-cup mould, and the six pancakes on the plate."""
 import random
 from functools import partial
 
