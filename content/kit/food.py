@@ -186,7 +186,7 @@ PEPPER_HUSK, PEPPER_CORE = ("#1e1a19", "#2b2523", "#3a312d"), ("#b5a795", "#9a8b
 
 
 def pepper_grain(rng, size, edge=None):
-    """A piece of a cracked peppercorn, about `size` across: a wrinkled black shard, which on the larger pieces shows
+    """A piece of a cracked peppercorn, about `size` across: an angular black shard, which on the larger pieces shows
     the pale inside where it broke. An `edge` colour shows it on dark food."""
     corners = rng.randint(5, 7)
     turn = rng.uniform(0, 360)
@@ -205,19 +205,15 @@ def pepper_grain(rng, size, edge=None):
     return at(0, 0, grain, rng.uniform(0, 360))
 
 
-def pepper_size(rng, size):
-    """Ground pepper is mostly dust and small chips, with a few coarse cracked pieces."""
-    share = rng.random()
-    return size * (rng.uniform(.4, .8) if share < .5 else rng.uniform(.9, 1.4) if share < .85 else rng.uniform(1.7, 2.4))
-
-
-def black_pepper(r=80, seed=1, size=3, edge=None):
-    """Freshly ground: cracked pieces of every size, thickest in the middle."""
+def black_pepper(r=80, seed=1):
+    """Freshly ground: mostly dust and small chips, with a few coarse cracked pieces, thickest in the middle."""
     rng = random.Random(seed)
     grains = []
     for _ in range(round(r * 2.4)):
         x, y = polar(r * rng.random() ** .68, rng.uniform(0, 360))
-        grains.append(at(x, y, pepper_grain(rng, pepper_size(rng, size), edge)))
+        share = rng.random()
+        size = rng.uniform(1.2, 2.4) if share < .5 else rng.uniform(2.7, 4.2) if share < .85 else rng.uniform(5, 7.2)
+        grains.append(at(x, y, pepper_grain(rng, size)))
     return "".join(grains)
 
 
