@@ -142,16 +142,13 @@ def before_baking():
     return in_every_cup(lambda _: level(clipped(disc(65), at(0, 12, portion(61)))), blueberry, 2)
 
 
-def risen(seed):
-    """A baked pancake, domed over its cup; the origin is the middle of the cup's rim."""
-    side = "M-66 2C-72 -8 -74 -18 -70 -28H70C74 -18 72 -8 66 2C60 44 -60 44 -66 2Z"
-    top = "M-72 -24C-70 -80 70 -80 72 -24C70 20 -70 20 -72 -24Z"
-    return (food.baked(side, "#ffd77e", 5, "#f2ac42", seed) + food.baked(top, "#f5a836", 11, "#ffd77e", seed)
-            + line("M-56 -32Q-50 -48 -30 -54", "#fff", 5, .6))
-
-
 @picture("mm4_after_bake.png", *IN_OVEN)
 def after_baking():
+    def risen(seed):
+        side = "M-66 2C-72 -8 -74 -18 -70 -28H70C74 -18 72 -8 66 2C60 44 -60 44 -66 2Z"
+        top = "M-72 -24C-70 -80 70 -80 72 -24C70 20 -70 20 -72 -24Z"
+        return (food.baked(side, "#ffd77e", 5, "#f2ac42", seed) + food.baked(top, "#f5a836", 11, "#ffd77e", seed)
+                + line("M-56 -32Q-50 -48 -30 -54", "#fff", 5, .6))
     return in_every_cup(risen, cooked(blueberry), 34)
 
 
