@@ -182,8 +182,39 @@ def salt(r=60, seed=1):
             + heap(crystal, round(r * .7), r * .85, seed, r * .13))
 
 
+PEPPER_HUSK, PEPPER_CORE = ("#1e1a19", "#2b2523", "#3a312d"), ("#b5a795", "#9a8b79")
+
+
+def pepper_grain(rng, size, edge=None):
+    """A piece of a cracked peppercorn, about `size` across: an angular black shard, which on the larger pieces shows
+    the pale inside where it broke. An `edge` colour shows it on dark food."""
+    corners = rng.randint(5, 7)
+    turn = rng.uniform(0, 360)
+    points = [polar(size / 2 * rng.uniform(.55, 1.05), turn + (i + rng.uniform(-.3, .3)) * 360 / corners)
+              for i in range(corners)]
+    stretch = rng.uniform(.5, .9)
+    points = [(x, y * stretch) for x, y in points]
+    d = polygon(points)
+    husk = rng.choice(PEPPER_HUSK)
+    grain = (line(d, edge, 1.1, .8) if edge else "") + flat(d, husk)
+    if size > 3.4:
+        broken = rng.randrange(corners)
+        face = polygon([points[(broken + k) % corners] for k in range(3)]
+                       + [(x * .3, y * .3) for x, y in (points[(broken + 3) % corners], points[broken])])
+        grain += flat(face, rng.choice(PEPPER_CORE)) + line(face, tone(husk, .3), .5, .8)
+    return at(0, 0, grain, rng.uniform(0, 360))
+
+
 def black_pepper(r=80, seed=1):
-    return sprinkle(round(r * 2), r, ("#33241d", "#54392a", "#7d5c40"), seed, 2)
+    """Freshly ground: mostly dust and small chips, with a few coarse cracked pieces, thickest in the middle."""
+    rng = random.Random(seed)
+    grains = []
+    for _ in range(round(r * 2.4)):
+        x, y = polar(r * rng.random() ** .68, rng.uniform(0, 360))
+        share = rng.random()
+        size = rng.uniform(1.2, 2.4) if share < .5 else rng.uniform(2.7, 4.2) if share < .85 else rng.uniform(5, 7.2)
+        grains.append(at(x, y, pepper_grain(rng, size)))
+    return "".join(grains)
 
 
 def spice(r, colour, seed=1):

@@ -1,7 +1,7 @@
 """The round buttons. Each is an icon that a child can read without a word."""
 from catalog import picture
 from kit.shading import tone
-from kit.shapes import arc, box, disc, star
+from kit.shapes import arc, box, disc
 from kit.signs import (GREEN, ORANGE, PINK, RED, SKY, SUNNY, TEAL, VIOLET, glyph, heart, plump_star, round_button,
                        twinkle)
 from kit.svg import at, flat, line
@@ -28,12 +28,20 @@ def lens():
             + flat(disc(2.4, 16, -6), ORANGE))
 
 
-def smile(colour):
-    return flat(disc(2.2, -5.5, -2) + disc(2.2, 5.5, -2), colour) + line("M-4.5 4Q0 9 4.5 4", colour, 2.2)
+THUMB = ("M-21 -3H-12V19H-21Z"
+         "M-9 -3H-4L2 -15Q4 -23 10 -22Q15 -21 13 -13L11 -5H20Q25 -5 25 0Q25 3 22 5Q25 7 24 10Q23 13 21 13"
+         "Q22 16 20 18Q18 20 15 20H-9Z")
 
 
-def smiling_star():
-    return plump_star(27) + at(0, 1, smile("#8a4a12"))
+def five_stars():
+    """The row of stars that a score is given in."""
+    return "".join(at(x, -.008 * x * x, plump_star(6.8), x * .6) for x in (-24, -12, 0, 12, 24))
+
+
+def thumb_up(colour):
+    """A thumb up over five stars: this game gets top marks."""
+    knuckles = line("M13 5H22M13 12H21", tone(colour, -.3), 2)
+    return at(1, -10, glyph(colour, THUMB) + knuckles, 0, .74) + at(0, 21, five_stars())
 
 
 def keyhole(colour):
@@ -52,8 +60,8 @@ button("BT_camera.png", GREEN, "M-17 -12H-11L-7 -18H7L11 -12H17Q22 -12 22 -7V11Q
        "Q-22 -12 -17 -12Z", detail=lens())
 button("BT_info.png", TEAL, disc(4, 0, -17), "M-5 -3H0V16M-7 17H7", 7.5)
 button("BT_Share.png", SKY, "M3 -19L23 -3L3 13V4Q-12 3 -21 17Q-21 -9 3 -10Z")
-button("BT_Splash_Rateus.png", SKY, detail=smiling_star())
-button("BT_Rate.png", PINK, star(24, .52), detail=at(0, 1, smile(tone(PINK, -.3))))
+button("BT_Splash_Rateus.png", SKY, detail=thumb_up(SKY))
+button("BT_Rate.png", PINK, detail=thumb_up(PINK))
 
 button("BT_close.png", RED, stroke=CROSS, width=9, size=76)
 button("web_close.png", VIOLET, stroke=CROSS, width=9, size=72)
@@ -61,7 +69,7 @@ button("BT_yes.png", GREEN, stroke="M-17 1L-5 14L18 -13", width=10, size=114)
 button("BT_no.png", RED, stroke=CROSS, width=10, size=114)
 button("BT_Exit_No_now.png", ORANGE, "M-19 -21H3V21H-19Z", "M0 0H24M16 -8L24 0L16 8", 5.5, size=114,
        detail=flat("M-16 -18L-3 -13V23L-16 18Z", "#b4611c") + flat(disc(1.7, -6, 4), SUNNY))
-button("BT_Exit_Rateus.png", VIOLET, size=114, detail=smiling_star())
+button("BT_Exit_Rateus.png", VIOLET, size=114, detail=thumb_up(VIOLET))
 
 button("BT_facebook.png", PINK, heart(21), size=104)
 button("BT_twitter.png", ORANGE, "M-12 -17H12Q22 -17 22 -7V2Q22 12 12 12H0L-12 21V12Q-22 12 -22 2V-7Q-22 -17 -12 -17Z",

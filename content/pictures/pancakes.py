@@ -1,4 +1,4 @@
-"""The pancakes: the wet mix, the batter, the six-cup mould, and the stack on the plate."""
+"""The pancakes: the wet mix, the batter, the six-cup mould, and the six pancakes on the plate."""
 import random
 from functools import partial
 
@@ -11,7 +11,7 @@ from kit.pieces import blueberry, butter, chocolate_chip, cooked, one, pile, siz
 from kit.shading import inner_edge, ringed, shadowed, soft, tone
 from kit.shapes import blob, disc, heap, oval, polar, rounded, slab, star
 from kit.svg import at, blurred, clipped, flat, line, linear, local, radial
-from kit.vessels import lit_rim
+from kit.vessels import hiding_print, lit_rim
 
 BUTTERMILK, WET_MIX, BATTER, VANILLA = "#fff6dc", "#ffd96a", "#ffe3a3", "#94501c"
 FLOUR, GOLDEN, FLUFF, SYRUP, MOULD = "#fffaf0", "#e8992f", "#ffe6a6", "#c9620e", "#ff6f91"
@@ -154,76 +154,30 @@ def after_baking():
 
 # On the plate
 
-THICKNESS = 31
-STACK = ((0, 42, 196, 0), (-9, 4, 180, -2), (8, -34, 174, 2), (-3, -72, 164, -1))  # x, y, radius and tilt of each
-
-
-def pancake(r, seed, on_top):
-    """A thick pancake seen from the front and above; the origin is the middle of its top."""
-    rng = random.Random(seed)
-    depth = r * .47
-    rim = [(x, y * .47) for x, y in (polar(r * rng.uniform(.985, 1.015), a) for a in range(0, 360, 15))]
-    right, left = ([(sign * (r + 5), THICKNESS * k) for k in (.2, .75)] for sign in (1, -1))
-    side = rounded(right + [(x, y + THICKNESS) for x, y in rim[1:12]] + left[::-1] + rim[13:])
-    top = rounded([(x * .99, y - 1) for x, y in rim])
-    underside = at(0, THICKNESS + 2, line(rounded(rim), "#e08a26", 11), 0, (1.06, 1))
-
-    def filling(angle, colour):
-        x, y = polar(r, angle)
-        spot = flat(blob(8, rng.random(), .3, 7), colour, .9) + flat(blob(11, rng.random(), .3, 7), colour, .25)
-        return at(x, y * .47 + THICKNESS * .48, spot, (angle - 90) * .45, (1, .55))
-
-    fillings = "".join(filling(25 + (seed * 37 + 46 * k) % 135, ("#6a3a9c", "#5e2f17")[(k + seed) % 2])
-                       for k in range(3))
-    roundness = linear((0, "#ffd983"), (.25, "#fff0bf"), (.65, FLUFF), (1, "#f2b655"), end=(1, 0))
-    crust = food.baked(top, GOLDEN, 9, "#fbc55e", seed) if on_top else flat(top, GOLDEN)
-    return (soft(oval(3, THICKNESS + 7, r * .96, depth * .98), "#8a3a06", .6, 3.5) + flat(side, roundness)
-            + mottled(side, "#e3a13f", (2.6, 1.6), .5, .14, seed, 7)
-            + clipped(side, blurred(underside + line(top, GOLDEN, 12), 2.6) + fillings + crust)
-            + line(side, "#b8641a", 2.2))
-
-
-def syrup():
-    """It covers the middle of the top pancake, runs down the front in three tongues, and spreads on the plate."""
-    d = ("M-104 -8C-110 -38 -56 -52 -6 -49C48 -54 110 -38 108 -6C108 14 124 22 127 44C129 64 135 80 133 96"
-         "C131 113 110 113 110 97C110 82 111 58 98 52C86 47 68 54 64 74C60 96 68 108 65 128C62 146 70 156 67 176"
-         "C66 196 70 214 78 226C86 234 124 222 134 234C144 250 98 262 52 264C6 266 -52 262 -48 248"
-         "C-44 236 16 244 30 232C40 220 42 196 40 176C38 156 43 146 40 128C37 108 41 96 32 80"
-         "C24 64 -6 60 -22 63C-40 66 -43 82 -43 98"
-         "C-44 114 -38 126 -42 140C-47 158 -72 156 -72 138C-72 124 -65 112 -67 92C-69 70 -68 52 -82 38"
-         "C-94 26 -103 14 -104 -8Z")
-    glints = ("M-92 -12C-92 -26 -72 -36 -50 -39M-60 84q3 16 0 34M-64 134v6M47 94q3 16 1 34M48 166q2 24 -2 44"
-              "M117 60q3 16 1 36M-72 26q12 16 32 22M-30 50h8M-28 250q24 3 52 -2M88 238q16 -2 30 -3")
-    return (at(2, 3, soft(d, "#7a3408", .4, 2)) + flat(d, linear((0, "#b9500a"), (.35, SYRUP), (1, "#dc7c12")), .94)
-            + inner_edge(d, "#ffb637", 3, .75, -3, -3) + line(d, "#96420a", 1.8) + line(glints, "#fff", 3.4, .85))
-
-
-def butter_pat():
-    top = "M-38 -6L2 -24Q6 -25 10 -23L42 -6Q45 -3 41 0L4 18Q0 19 -4 18L-38 0Q-41 -3 -38 -6Z"
-    sides = "M-40 -3V14Q-40 19 -34 22L-6 36Q0 38 6 36L38 20Q43 17 43 12V-3Z"
-    melted = blob(60, 4, .16)
-    return (at(2, 24, flat(melted, "#ffd65c", .92) + line(melted, "#f5b52e", 2), 0, (1, .42))
-            + line(top + sides, "#d9981f", 4)
-            + flat(sides, linear((0, "#ffe680"), (.46, "#ffdf68"), (.54, "#f9c93f"), (1, "#f2b92e"), end=(1, 0)))
-            + flat(top, "#fff2ab") + line("M-34 0L0 16L24 5", "#fff", 2.6, .9))
+ROWS = ((cooked(blueberry), -48, (-146, 0, 146), .08), (chocolate_chip, 56, (-146, 0, 146), -.08))
+THICKNESS = 24
 
 
 def placed(piece, scale, spots):
     return "".join(one(piece, x, y, scale, seed) for seed, (x, y) in enumerate(spots))
 
 
+def turned_out(seed, topping):
+    """One pancake as it left the mould, domed and golden, with the three toppings that went into its cup."""
+    side = f"M-72 0L-70 {THICKNESS}A70 46 0 0 0 70 {THICKNESS}L72 0A72 50 0 0 1 -72 0Z"
+    top = "M-72 0C-71 -76 71 -76 72 0A72 50 0 0 1 -72 0Z"
+    shade = soft(oval(5, THICKNESS + 12, 70, 34), "#7a4a2a", .45, 5)
+    on_top = shadowed(placed(topping, 1.2, ((0, -12), (-24, 2), (22, 5))), 1, 3, 2, .5)
+    puff = clipped(top, soft(oval(-16, -22, 40, 20), "#fff", .4, 9) + soft(oval(8, 40, 80, 22), "#b8500a", .22, 8))
+    return (shade + food.baked(side, "#ffd77e", 5, "#f2ac42", seed) + food.baked(top, "#f5a836", 11, "#ffd77e", seed)
+            + puff + line("M-58 -12Q-52 -34 -28 -44", "#fff", 5, .7) + at(0, -24, on_top))
+
+
 def served():
-    """A stack of four under syrup and butter, with blueberries and chocolate chips."""
-    stack = "".join(at(x, y, pancake(r, seed, seed == len(STACK)), tilt)
-                    for seed, (x, y, r, tilt) in enumerate(STACK, 1))
-    mint = at(96, -136, one(pieces.leaf, seed=9), 0, 1.3) + at(116, -116, one(pieces.leaf, seed=4), 0, 1.1)
-    on_top = (placed(blueberry, 1.22, ((66, -116), (96, -94), (62, -78), (-78, -100)))
-              + placed(chocolate_chip, 1, ((-124, -84), (-96, -52), (-42, -44), (22, -36), (116, -58))))
-    on_plate = (placed(blueberry, 1.3, ((-208, 62), (-202, 100), (-168, 122), (210, 62), (194, 98)))
-                + placed(chocolate_chip, 1.05, ((-142, 150), (-104, 162), (172, 136))))
-    ground = soft(oval(8, 78, 204, 98), "#7a4a2a", .35, 7)
-    return at(0, -32, ground + stack + at(-3, -74, syrup()) + at(-8, -106, butter_pat())
-              + shadowed(mint + on_top + on_plate, 2, 4, 2.5, .45), 0, .96)
+    """The six pancakes out of the mould, in its two rows: blueberries behind, chocolate chips in front."""
+    return hiding_print("".join(
+        at(x + (seed % 3 - 1) * 3, y + abs(x) * curve, turned_out(seed, topping), (seed * 7) % 9 - 4, .92)
+        for row, (topping, y, xs, curve) in enumerate(ROWS) for seed, x in enumerate(xs, 1 + 3 * row)))
 
 
 picture("eat_plate_food1.png", 620, 460, served)

@@ -4,7 +4,7 @@ import random
 from functools import partial
 
 from catalog import picture
-from kit import pieces
+from kit import food, pieces
 from kit.shading import shadowed, solid
 from kit.shapes import arc, blob, disc, heap, oval, polar, polygon, star
 from kit.svg import at, blurred, flat, line, linear, radial
@@ -67,8 +67,6 @@ def pinch(colours, size, count, seed, edge=None, haze=0):
 PINCHES = {
     "p_salt.png": partial(pinch, ("#ffffff",), 2.1, 5, 1, "#9db4cf", .3),
     "speck_sugar.png": partial(pinch, ("#ffffff", "#fffaf0"), 1.8, 7, 2, "#b9bfd0", .5),
-    "p_pepper.png": partial(pinch, ("#33241d", "#54392a", "#86664a"), 1.9, 5, 3),
-    "p_pepperParical.png": partial(pinch, ("#33241d", "#6b5040"), 2, 5, 4, "#d9c3a5"),
     "particle_peprika.png": partial(pinch, ("#e8401c", "#ff7038", "#c42c10"), 1.6, 8, 5, haze=.4),
     "p_cinnemon_powder.png": partial(pinch, ("#b05c22", "#8f4617", "#cf8440"), 1.5, 9, 6, haze=.4),
     "p_coffee_powder.png": partial(pinch, ("#5a2f17", "#3a1c0c", "#84502a"), 1.8, 7, 7, haze=.3),
@@ -76,6 +74,17 @@ PINCHES = {
 }
 for name, paint in PINCHES.items():
     picture(name, 28, 28, paint)
+
+
+def ground_pepper(seed, edge=None):
+    """A coarse cracked piece or two among small chips, so that it reads as pepper and not as dots."""
+    rng = random.Random(seed)
+    sizes = [rng.uniform(6.5, 7.5), rng.uniform(4.5, 5.5), *(rng.uniform(1.6, 3.4) for _ in range(4))]
+    return heap(lambda g: food.pepper_grain(g, sizes.pop(), edge), len(sizes), 9, seed, 2)
+
+
+picture("p_pepper.png", 28, 28, partial(ground_pepper, 3))
+picture("p_pepperParical.png", 28, 28, partial(ground_pepper, 4, "#d9c3a5"))
 
 
 @picture("speck_flour.png", 40, 40)
