@@ -4,7 +4,7 @@ import random
 from functools import partial
 
 from catalog import picture
-from kit import food
+from kit import food, produce
 from kit.food import mottled, plump, roughened, stirred, swoosh
 from kit.pieces import BUTTER, butter, pile, sized
 from kit.shading import barrel, blend, inner_edge, shadowed, soft, solid, tone
@@ -80,7 +80,7 @@ def milk():
 
 
 picture("cr2_sugar.png", 150, 150, lambda: food.sugar(64, 7))
-picture("cr2_butter.png", 210, 210, lambda: at(0, -28, pile(butter, 6, 38, 4)))
+picture("cr2_butter.png", 210, 210, lambda: shadowed(at(-10, -22, produce.butter(), -8, 1.15), 1, 3, 2.5, .6))
 picture("cr2_egg.png", 150, 150, lambda: food.cracked_egg(62, 3))
 picture("cr2_vanilla.png", *IN_BOWL, lambda: at(-12, 16, food.drips(5, 32, VANILLA, 4, 8)))
 picture("cr2_salt.png", *IN_BOWL, lambda: at(64, -96, food.mound(40, "#f2f8ff", 5, 2, "#8fa6cc") + food.salt(44, 5)))

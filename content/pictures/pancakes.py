@@ -3,7 +3,7 @@ import random
 from functools import partial
 
 from catalog import picture
-from kit import food, pieces
+from kit import food, pieces, produce
 from kit.bakeware import IN_OVEN, Tin, level, stood
 from kit.dish_button import BUTTON_SIZE, dish_button, on_plate
 from kit.food import mottled, plump, stirred, swoosh
@@ -23,7 +23,7 @@ IN_SMALL_BOWL = (170, 170)
 # The wet mix
 
 picture("mm1_bowl_buttermilk.png", *IN_SMALL_BOWL, lambda: food.pool(76, BUTTERMILK, 4, .015))
-picture("mm1_bowl_butter.png", *IN_SMALL_BOWL, lambda: pieces.tumbled(butter, 6, 50, 3))
+picture("mm1_bowl_butter.png", *IN_SMALL_BOWL, lambda: shadowed(at(-10, 6, produce.butter(), -8, 1.15), 1, 3, 2.5, .6))
 picture("mm1_bowl_egg.png", *IN_SMALL_BOWL, lambda: food.cracked_egg(72, 5))
 picture("mm1_buttermilk.png", *IN_BOWL, lambda: food.pool(150, BUTTERMILK, 4, .015))
 picture("mm1_egg.png", 150, 150, lambda: food.cracked_egg(66, 2))
@@ -32,7 +32,9 @@ picture("mm1_vanilla.png", *IN_BOWL, lambda: at(-58, 52, food.drips(5, 48, VANIL
 
 @picture("mm1_butter.png", 180, 180)
 def butter_in_milk():
-    return soft(blob(68, 2, .14), "#ffe27a", .7, 4) + pieces.tumbled(butter, 6, 52, 5)
+    """The block from the small bowl, in a little of its own melt."""
+    return (at(-6, 10, soft(blob(62, 2, .14), "#ffe27a", .7, 4), 0, (1.2, .8))
+            + shadowed(at(-10, 6, produce.butter(), -8, 1.15), 1, 3, 2.5, .6))
 
 
 def wet_mix(stage):
