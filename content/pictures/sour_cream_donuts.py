@@ -7,8 +7,9 @@ from catalog import picture
 from kit import food, pieces
 from kit.dish_button import BUTTON_SIZE, dish_button, on_plate
 from kit.food import mottled, roughened, stirred, swoosh
-from kit.shading import inner_edge, shadowed, soft, solid, tone
-from kit.shapes import arc, around, blob, box, disc, heap, polar, rounded
+from kit.containers import label, opaque
+from kit.shading import barrel, inner_edge, shadowed, soft, solid, tone
+from kit.shapes import arc, around, blob, box, disc, heap, oval, polar, rounded
 from kit.signs import twinkle
 from kit.svg import at, blurred, clipped, faded, flat, line, linear, radial
 from kit.vessels import STEEL, hiding_print, rim
@@ -30,7 +31,6 @@ def shortening(count, r, seed):
 
 picture("cd1_bowl_sugar.png", *IN_SMALL_BOWL, lambda: food.sugar(76, 11))
 picture("cd1_bowl_vegetable_short.png", *IN_SMALL_BOWL, lambda: shortening(6, 50, 2))
-picture("cd1_bowl_sour_cream.png", *IN_SMALL_BOWL, lambda: food.dollop(74, SOUR_CREAM, 2))
 picture("cd1_flour.png", *IN_BOWL, lambda: food.flour(156, 12))
 picture("cd1_egg.png", *IN_BOWL, lambda: at(20, -92, food.cracked_egg(56, 7)))
 picture("cd1_egg1.png", *IN_BOWL, lambda: at(-80, -44, food.cracked_egg(58, 9)))
@@ -40,9 +40,40 @@ picture("cd1_salt.png", *IN_BOWL, lambda: at(-8, -56, food.salt(66, 6)))
 picture("cd1_baking_powder.png", 140, 140, lambda: at(6, -10, food.baking_powder(50, 5)))
 
 
+CREAM_SHADE, TUB_GREEN = "#d6d2cb", "#4cb944"
+
+
+def spooned(r, seed):
+    """Sour cream as a spoon leaves it: a soft, heavy heap that slumps, with a wet curl on top; never piped."""
+    d = blob(r, seed, .16, 7)
+    curl = swoosh(r * .36, 180, 250, r * .26, r * .14)
+    return (soft(blob(r * 1.04, seed, .16, 7), "#a8804e", .5, 4)
+            + food.plump(d, SOUR_CREAM, r * .28, CREAM_SHADE, 1.8)
+            + at(r * .05, r * .08, flat(curl, CREAM_SHADE, .8)) + flat(curl, SOUR_CREAM)
+            + line(arc(r * .36, 200, 300), "#fff", r * .06, .9) + line(arc(r * .74, 200, 235), "#fff", r * .08, .85))
+
+
+def tub(fill):
+    """A tub lying on its side with its open mouth to the left, and a dollop and a spoon on its label."""
+    body = "M-28 -27L26 -21Q32 0 26 21L-28 27Z"
+    band = flat("M-40 12H40V40H-40Z", barrel(TUB_GREEN)) + flat("M-40 -40H40V-16H-40Z", barrel(TUB_GREEN))
+    badge = at(2, 0, label(disc(16), TUB_GREEN) + at(-2, 3, food.plump(blob(9, 2, .12, 7), SOUR_CREAM, 3.5,
+                                                                       "#c9c2b6", 1.2))
+               + line("M3 -2L12 -11", "#7f8ea3", 3) + solid(oval(2, -1, 4.4, 2.8), "#c8d3e0", edge=1.2))
+    mouth = oval(-28, 0, 10, 27)
+    return (opaque(body, "#fffdf6", band, barrel, 5) + badge
+            + flat(mouth, radial((0, fill), (.6, fill), (1, "#c9c2b6"), centre=(.4, .45)))
+            + inner_edge(mouth, "#b8b0a2", 4, .6, 3, 2) + line(mouth, tone(TUB_GREEN, -.3), 4)
+            + line(mouth, "#fff", 1.4, .9))
+
+
+picture("cd1_bowl_sour_cream.png", *IN_SMALL_BOWL,
+        lambda: at(-16, 12, spooned(54, 2)) + shadowed(at(32, -30, tub(SOUR_CREAM), -40), 2, 4, 2.5, .5))
+
+
 @picture("cd1_sour_cream.png", *IN_BOWL)
 def spoonful_of_sour_cream():
-    return at(2, 88, soft(disc(57), "#a8804e", .7, 4) + food.dollop(55, SOUR_CREAM, 5))
+    return at(2, 88, spooned(55, 5))
 
 
 # The dough comes together: wet and streaky, then in shaggy lumps, then one ball.
