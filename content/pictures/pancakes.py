@@ -11,7 +11,7 @@ from kit.pieces import blueberry, butter, chocolate_chip, cooked, one, pile, siz
 from kit.containers import label, opaque
 from kit.shading import barrel, inner_edge, ringed, shadowed, sheen, soft, solid, tone
 from kit.shapes import blob, box, disc, heap, oval, polar, rounded, slab, star
-from kit.svg import at, blurred, clipped, faded, flat, line, linear, local, radial
+from kit.svg import at, blurred, clipped, flat, line, linear, local, radial
 from kit.vessels import lit_rim
 from pictures.pantry import cow
 

@@ -4,7 +4,7 @@ import random
 from functools import partial
 
 from catalog import picture
-from kit import food, pieces
+from kit import food
 from kit.dish_button import BUTTON_SIZE, dish_button, on_plate
 from kit.food import mottled, roughened, stirred, swoosh
 from kit.containers import label, opaque
