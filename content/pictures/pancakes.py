@@ -6,11 +6,11 @@ from catalog import picture
 from kit import food, pieces, produce
 from kit.bakeware import IN_OVEN, Tin, level, stood
 from kit.dish_button import BUTTON_SIZE, dish_button, on_plate
-from kit.food import mottled, plump, stirred, swoosh
+from kit.food import mottled, plump, roughened, stirred, swoosh
 from kit.pieces import blueberry, butter, chocolate_chip, cooked, one, pile, sized
 from kit.containers import label, opaque
 from kit.shading import barrel, inner_edge, ringed, shadowed, sheen, soft, solid, tone
-from kit.shapes import blob, box, disc, heap, oval, polar, rounded, slab, star
+from kit.shapes import blob, box, disc, heap, oval, polar, rounded, slab, splash, star
 from kit.svg import at, blurred, clipped, flat, line, linear, local, radial
 from kit.vessels import lit_rim
 from pictures.pantry import cow
@@ -83,8 +83,14 @@ picture("mm2_baking_powder.png", 140, 140, lambda: at(-8, -12, food.baking_powde
 
 @picture("mm2_buttermilk_mix.png", *IN_BOWL)
 def well_of_wet_mix():
-    """Off centre, so that the sugar and the baking powder still show."""
-    return at(42, -28, soft(blob(86, 4, .05, 12), "#d9b26a", .6, 4) + food.pool(80, WET_MIX, 4, .05))
+    """The stirred mix from the first bowl, swirls and flecks and all, as it lands on the flour: it spreads in
+    tongues, and the flour darkens where it soaks in. Off centre, so that the sugar and the baking powder still show."""
+    d = splash(78, 6, .32, 4)
+    damp = roughened(at(0, 0, soft(d, "#d9b26a", .6, 4), 0, 1.1), 4, 14, 2)
+    mix = at(0, 0, wet_mix(1), 40, .6)
+    ribbon = plump(swoosh(18, 150, 400, 13, 22), WET_MIX, 4, tone(WET_MIX, -.2), 1.2)
+    return at(42, -28, damp + clipped(d, mix) + inner_edge(d, tone(WET_MIX, -.3), 5, .6) + line(d, tone(WET_MIX, -.4), 2)
+              + at(6, -4, ribbon))
 
 
 def batter(stage):

@@ -8,7 +8,7 @@ from kit.dish_button import BUTTON_SIZE, dish_button
 from kit.food import mottled, roughened, swoosh
 from kit.pieces import cooked, garlic, herb, mixed, onion, pepper, sized, strewn, tomato
 from kit.shading import blend, inner_edge, shadowed, solid, tone
-from kit.shapes import arc, blob, disc, heap, oval, polar, rounded
+from kit.shapes import arc, blob, disc, heap, oval, polar, splash
 from kit.svg import at, blurred, clipped, faded, flat, line, linear, radial
 
 DRY, BOILED, COATED, SIMMERED = "#ffb81f", "#ffcd3e", "#ffc53d", "#ffb933"
@@ -153,19 +153,12 @@ picture("pa3_paprika.png", *IN_PAN,
 picture("pa3_cooked_pasta.png", *IN_PAN, lambda: tangle(penne, 146, 11))
 
 
-def splash(r, seed):
-    """The outline of a liquid that has spread where it landed, in tongues."""
-    rng = random.Random(seed)
-    return rounded([polar(r * (rng.uniform(1.04, 1.14) if i % 2 else rng.uniform(.86, .94)), i * 360 / 14 + rng.uniform(-6, 6))
-                    for i in range(14)])
-
-
 @picture("pa3_soya_sauce.png", *IN_SMALL_BOWL)
 def soya_sauce():
     """It lies in its little bowl, and then on the vegetables: a splash of a thin liquid, nearly black where it is
     deep and clear red where it runs thin, with a darker line where its edge dries. It lies flat and shines."""
     rng = random.Random(7)
-    d = splash(60, 7)
+    d = splash(56, 7, .25, 5)
     drops = [(*polar(rng.uniform(72, 78), a), rng.uniform(2.5, 5)) for a in (30, 110, 165, 235, 300)]
     beads = "".join(disc(r, x, y) for x, y, r in drops)
     glints = "".join(flat(disc(r * .4, x - r * .3, y - r * .3), "#fff", .9) for x, y, r in drops)
