@@ -21,10 +21,6 @@ IN_SMALL_BOWL = (170, 170)
 
 # The yeast mix
 
-def granules(count, r, seed):
-    return food.sprinkle(count, r, (YEAST, tone(YEAST, .3), tone(YEAST, -.12)), seed, 2.1, tone(YEAST, -.4))
-
-
 def froth(r, amount, seed):
     """Soft foam and clear bubbles: the yeast waking up."""
     def bubble(rng):
@@ -58,14 +54,30 @@ def water(r):
 
 def yeast_mix(stage):
     """Clear water clouds over, and then froths."""
-    unmixed = blurred(trails(("#fff", "#f3cf8a", FROTH), stage), 2) + granules(round(380 * (1 - stage)), 134, 3)
+    unmixed = blurred(trails(("#fff", "#f3cf8a", FROTH), stage), 2) + yeast_granules(round(260 * (1 - stage)), 134, 3)
     cloudy = stirred(146, blend("#fffaf0", YEAST_MIX, stage), 1, seed=3)
     return (cloudy if stage else water(146)) + clipped(disc(142), unmixed) + froth(146, stage ** 2, 5)
 
 
 picture("cr1_water.png", *IN_BOWL, lambda: water(150))
 picture("cr1_sugar.png", 170, 170, lambda: food.sugar(76, 4))
-picture("cr1_yeast.png", *IN_BOWL, lambda: at(56, -20, soft(blob(52, 2, .2), YEAST, .95, 7) + granules(620, 78, 2)))
+def yeast_granules(count, r, seed):
+    """Dried yeast: little beads, each round and lit, thickest in the middle."""
+    rng = random.Random(seed)
+
+    def bead(x, y):
+        size, colour = rng.uniform(2.2, 3.6), rng.choice((YEAST, tone(YEAST, .25), tone(YEAST, -.1)))
+        return (flat(disc(size, x + .6, y + .9), "#7a4a16", .5) + flat(disc(size, x, y), colour)
+                + flat(disc(size * .4, x - size * .3, y - size * .35), "#fff7e0", .85))
+    spots = (polar(r * rng.random() ** .7, rng.uniform(0, 360)) for _ in range(count))
+    return "".join(bead(x, y) for x, y in spots)
+
+
+@picture("cr1_yeast.png", *IN_BOWL)
+def yeast_on_water():
+    """Floating on the water, already starting to bubble."""
+    fizz = heap(lambda rng: line(disc(rng.uniform(2, 5)), "#fff", 1.4, .9), 26, 84, 3, 9)
+    return at(56, -20, soft(blob(60, 2, .2), "#c58f44", .5, 9) + yeast_granules(260, 70, 2) + fizz)
 
 
 # The dough
