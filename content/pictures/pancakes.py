@@ -16,7 +16,7 @@ from kit.vessels import lit_rim
 from pictures.pantry import cow
 
 CARTON_BLUE = "#38a6e8"
-BUTTERMILK, WET_MIX, BATTER, VANILLA = "#fff6dc", "#ffd96a", "#ffe3a3", "#94501c"
+BUTTERMILK, WET_MIX, BATTER, VANILLA = "#fff6dc", "#ffe08c", "#ffe3a3", "#94501c"
 FLOUR, GOLDEN, FLUFF, SYRUP, MOULD = "#fffaf0", "#e8992f", "#ffe6a6", "#c9620e", "#ff6f91"
 
 IN_BOWL = (340, 340)
@@ -85,12 +85,10 @@ picture("mm2_baking_powder.png", 140, 140, lambda: at(-8, -12, food.baking_powde
 def well_of_wet_mix():
     """The stirred mix from the first bowl, swirls and flecks and all, as it lands on the flour: it spreads in
     tongues, and the flour darkens where it soaks in. Off centre, so that the sugar and the baking powder still show."""
-    d = splash(78, 6, .32, 4)
+    d = splash(74, 6, .32, 4)
     damp = roughened(at(0, 0, soft(d, "#d9b26a", .6, 4), 0, 1.1), 4, 14, 2)
     mix = at(0, 0, wet_mix(1), 40, .6)
-    ribbon = plump(swoosh(18, 150, 400, 13, 22), WET_MIX, 4, tone(WET_MIX, -.2), 1.2)
-    return at(42, -28, damp + clipped(d, mix) + inner_edge(d, tone(WET_MIX, -.3), 5, .6) + line(d, tone(WET_MIX, -.4), 2)
-              + at(6, -4, ribbon))
+    return at(42, -28, damp + clipped(d, mix) + inner_edge(d, tone(WET_MIX, -.3), 5, .6) + line(d, tone(WET_MIX, -.4), 2))
 
 
 def batter(stage):
