@@ -47,14 +47,14 @@ def carton():
     print_ = flat(box(-18, 22, 32, 10), barrel(CARTON_BLUE)) + flat(box(-18, -10, 32, 5), CARTON_BLUE)
     badge = at(-2, 8, label(disc(13), CARTON_BLUE) + at(0, 1, cow(), 0, .5))
     return (line(front + side + roof + gable + fin, tone(CARTON_BLUE, -.45), 4)
-            + opaque(front, "#fffdf8", print_, depth=4) + solid(side, "#e3ecf6", sheen, 1.6)
+            + opaque(front, "#f4f8fc", print_, depth=4) + solid(side, "#e3ecf6", sheen, 1.6)
             + solid(roof, "#f4f8fc", sheen, 1.6) + solid(gable, tone(CARTON_BLUE, .2), sheen, 1.6)
             + solid(fin, CARTON_BLUE, barrel, 1.6) + badge
             + flat("M-18 -10L-12 -32L-20 -24Z", "#e8dcc0") + line("M-18 -10L-12 -32L-20 -24Z", "#8a9ab0", 1.4))
 
 
 picture("mm1_bowl_buttermilk.png", *IN_SMALL_BOWL,
-        lambda: at(-8, 8, buttermilk(64, 4)) + shadowed(at(24, -22, carton(), -128, 1.15), 2, 4, 2.5, .5))
+        lambda: at(-8, 8, buttermilk(64, 4)) + shadowed(at(20, -18, carton(), -128, 1.3), 2, 4, 2.5, .5))
 picture("mm1_buttermilk.png", *IN_BOWL, lambda: buttermilk(150, 4))
 
 

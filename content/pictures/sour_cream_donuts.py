@@ -14,7 +14,7 @@ from kit.signs import twinkle
 from kit.svg import at, blurred, clipped, faded, flat, line, linear, radial
 from kit.vessels import STEEL, hiding_print, rim
 
-FLOUR, SOUR_CREAM, SHORTENING, VANILLA = "#fffaf0", "#fffefb", "#fff6d8", "#94501c"
+FLOUR, SOUR_CREAM, SHORTENING, VANILLA = "#fffaf0", "#fffefb", "#fffcf2", "#94501c"
 DOUGH, DOUGH_SHADE, GOLDEN, CRUMB, BROWNED = "#fce3b0", "#eebd78", "#f7a63a", "#ffdf94", "#c85a10"
 GLAZE, GLAZE_SHADE, PINK = "#fff8ea", "#eed0a8", "#ff6f91"
 
@@ -29,9 +29,9 @@ def scoop(seed, r=30):
     """A spoonful of shortening: stiff and white, torn at its edge, with the lip that the spoon curled over."""
     d = blob(r, seed, .2, 7)
     lip = swoosh(r * .5, 190, 160, r * .3, r * .1)
-    drags = "".join(line(f"M{-r * .4} {y}q{r * .4} {-r * .12} {r * .8} 0", "#cdbb96", 1.6, .7) for y in (r * .2, r * .42))
-    lump = (food.plump(d, SHORTENING, r * .3, "#cdbb96", 1.8) + clipped(d, drags)
-            + at(r * .04, r * .1, flat(lip, "#cdbb96", .9)) + flat(lip, "#fffdf4")
+    drags = "".join(line(f"M{-r * .4} {y}q{r * .4} {-r * .12} {r * .8} 0", "#cfc6b6", 1.6, .7) for y in (r * .2, r * .42))
+    lump = (food.plump(d, SHORTENING, r * .3, "#cfc6b6", 1.8) + clipped(d, drags)
+            + at(r * .04, r * .1, flat(lip, "#cfc6b6", .9)) + flat(lip, "#fffdf4")
             + line(arc(r * .5, 200, 300), "#fff", r * .08, .9))
     return soft(blob(r * 1.06, seed, .2, 7), "#8a5a2e", .55, 3) + roughened(lump, 1.6, 7, seed)
 
@@ -50,7 +50,7 @@ def shortening_tub():
     gouges = (flat("M-24 -18Q-10 -27 6 -21Q-8 -14 -24 -18Z", "#d9cdb4") + line("M-24 -18Q-8 -14 6 -21", "#fff", 2)
               + flat("M2 -10Q16 -18 28 -12Q16 -6 2 -10Z", "#d9cdb4") + line("M2 -10Q16 -6 28 -12", "#fff", 2))
     handle = "M14 -14L40 -52"
-    return (opaque(body, "#fffdf8", band, barrel, 6) + badge + solid(rim, SKY_BAND, edge=2.4)
+    return (opaque(body, "#f4f8fc", band, barrel, 6) + badge + solid(rim, SKY_BAND, edge=2.4)
             + flat(top, radial((0, "#fffefa"), (.75, SHORTENING), (1, "#d9cdb4"), centre=(.45, .55)))
             + inner_edge(top, "#c9bb9c", 4, .6, 3, 4) + gouges
             + line(handle, tone(STEEL, -.45), 9) + line(handle, STEEL, 6) + line("M18 -22L36 -48", "#fff", 2, .8))
@@ -58,7 +58,7 @@ def shortening_tub():
 
 picture("cd1_bowl_sugar.png", *IN_SMALL_BOWL, lambda: food.sugar(76, 11))
 picture("cd1_bowl_vegetable_short.png", *IN_SMALL_BOWL,
-        lambda: at(-34, 40, scoop(3, 28)) + shadowed(at(14, -4, shortening_tub(), 0, 1.05), 2, 4, 2.5, .5))
+        lambda: at(-40, 46, scoop(3, 26)) + shadowed(at(14, -8, shortening_tub(), 0, 1.2), 2, 4, 2.5, .5))
 picture("cd1_flour.png", *IN_BOWL, lambda: food.flour(156, 12))
 picture("cd1_egg.png", *IN_BOWL, lambda: at(20, -92, food.cracked_egg(56, 7)))
 picture("cd1_egg1.png", *IN_BOWL, lambda: at(-80, -44, food.cracked_egg(58, 9)))
@@ -89,7 +89,7 @@ def tub(fill):
                                                                        "#c9c2b6", 1.2))
                + line("M3 -2L12 -11", "#7f8ea3", 3) + solid(oval(2, -1, 4.4, 2.8), "#c8d3e0", edge=1.2))
     mouth = oval(-28, 0, 10, 27)
-    return (opaque(body, "#fffdf6", band, barrel, 5) + badge
+    return (opaque(body, "#f4f8fc", band, barrel, 5) + badge
             + flat(mouth, radial((0, fill), (.6, fill), (1, "#c9c2b6"), centre=(.4, .45)))
             + inner_edge(mouth, "#b8b0a2", 4, .6, 3, 2) + line(mouth, tone(TUB_GREEN, -.3), 4)
             + line(mouth, "#fff", 1.4, .9))
