@@ -86,7 +86,7 @@ def well_of_wet_mix():
     """The stirred mix from the first bowl, swirls and flecks and all, as it lands on the flour: it spreads in
     tongues, and the flour darkens where it soaks in. Off centre, so that the sugar and the baking powder still show."""
     d = splash(74, 6, .32, 4)
-    damp = roughened(at(0, 0, soft(d, "#d9b26a", .6, 4), 0, 1.1), 4, 14, 2)
+    damp = roughened(at(0, 0, soft(d, "#dcb877", .85, 3), 0, 1.16), 5, 10, 2)
     mix = at(0, 0, wet_mix(1), 40, .6)
     return at(42, -28, damp + clipped(d, mix) + inner_edge(d, tone(WET_MIX, -.3), 5, .6) + line(d, tone(WET_MIX, -.4), 2))
 
