@@ -164,7 +164,7 @@ def soya_sauce():
     glints = "".join(flat(disc(r * .4, x - r * .3, y - r * .3), "#fff", .9) for x, y, r in drops)
     ripples = "".join(line(arc(k, a, a + 120), "#8a3414", 1.8, .6) for k, a in ((14, 150), (26, 330), (36, 120)))
     shine = "M-40 -6L-8 -40H4L-28 -6ZM-22 4L14 -34H20L-16 4Z"
-    return (flat(d + beads, "#c8461a", .6) + at(0, 0, flat(d, "#2a0c04", .95), 0, .91)
+    return (flat(d + beads, "#c8461a", .6) + at(0, 0, flat(d, "#2a0c04", .86), 0, .91)
             + flat(beads, "#3a1206", .9) + ripples
             + line(d, "#4a1204", 2.4, .9) + line(beads, "#4a1204", 1.3, .85)
             + at(0, 0, clipped(d, flat(shine, "#fff", .55)), 0, .91) + flat(swoosh(44, 200, 50, 5), "#fff", .9)
