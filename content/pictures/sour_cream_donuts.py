@@ -96,7 +96,7 @@ def tub(fill):
 
 
 picture("cd1_bowl_sour_cream.png", *IN_SMALL_BOWL,
-        lambda: at(-16, 12, spooned(54, 2)) + shadowed(at(32, -30, tub(SOUR_CREAM), -40), 2, 4, 2.5, .5))
+        lambda: at(-18, 14, spooned(52, 2)) + shadowed(at(28, -26, tub(SOUR_CREAM), -40, 1.2), 2, 4, 2.5, .5))
 
 
 @picture("cd1_sour_cream.png", *IN_BOWL)
