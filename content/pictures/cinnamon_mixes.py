@@ -212,7 +212,7 @@ picture("cr6_sugar.png", *IN_BOWL, lambda: food.sugar(146, 8))
 picture("cr6_butter.png", 170, 170, lambda: shadowed(at(-8, 4, produce.butter(), -8, 1.1), 1, 3, 2.5, .6))
 picture("cr6_cream_cheese.png", 170, 170, lambda: at(0, 0, cream_cheese(76), -12))
 picture("cr6_vanilla.png", *IN_BOWL, lambda: at(22, -8, food.drips(5, 40, VANILLA, 2, 10)))
-picture("cr6_bowl_butter.png", *IN_SMALL_BOWL, lambda: shadowed(at(-10, 6, produce.butter(), -8, 1.15), 1, 3, 2.5, .6))
+picture("cr6_bowl_butter.png", *IN_SMALL_BOWL, lambda: shadowed(at(-8, 8, produce.butter(), 6, 1.12), 1, 3, 2.5, .6))
 picture("cr6_bowl_cream_cheese.png", *IN_SMALL_BOWL, lambda: cream_cheese(72))
 
 for number in range(1, 5):
