@@ -1,8 +1,9 @@
-"""Whole vegetables, a berry and a wedge of cheese, up to 100 points across: for garnish, and to name their pieces."""
-from .pieces import CHEESE, GREEN_PEPPER, HERB, POTATO_SKIN, RED_PEPPER, TOMATO, pile
-from .shading import gloss, shadowed, sheen, solid, tone
-from .shapes import disc, oval, polygon, star
-from .svg import at, clipped, flat, line
+"""Whole vegetables, a berry, a wedge of cheese and a block of butter, up to 100 points across: for garnish, and to
+name their pieces."""
+from .pieces import BUTTER, CHEESE, GREEN_PEPPER, HERB, POTATO_SKIN, RED_PEPPER, TOMATO, pile
+from .shading import blend, gloss, shadowed, sheen, solid, tone
+from .shapes import disc, oval, polygon, polyline, star
+from .svg import at, clipped, flat, line, linear
 
 
 def _stalk(d, width=6):
@@ -74,6 +75,41 @@ def cheese():
     return (line(top + front, tone(CHEESE, -.42), 5) + flat(top, tone(CHEESE, .45)) + flat(front, sheen(CHEESE))
             + clipped(front, at(.8, 1.4, flat(holes, tone(CHEESE, .6))) + flat(holes, hole))
             + flat(oval(16, -18, 8, 3.6) + oval(-10, -9, 5, 2.4), hole, .7) + line("M-40 0L42 -7", "#fff", 1.8, .7))
+
+
+BUTTER_TOP, BUTTER_EDGE = "#fff4b8", "#d9a22c"
+
+
+def _slab_of_butter(width, height, depth, cut=None):
+    """A rounded block seen from above and in front; its right end is smooth where the knife went through."""
+    dx, dy = depth * .8, -depth
+    left, right, top, bottom = -width / 2, width / 2, -height / 2, height / 2
+    up = polygon([(left, top), (right, top), (right + dx, top + dy), (left + dx, top + dy)])
+    front = polygon([(left, top), (right, top), (right, bottom), (left, bottom)])
+    end = polygon([(right, top), (right + dx, top + dy), (right + dx, bottom + dy), (right, bottom)])
+    side = blend(BUTTER, "#ffd04a", .35)
+    cut_face = linear((0, "#fff8cc"), (.6, tone(BUTTER, .3)), (1, BUTTER), end=(1, 1))
+    return (line(up + front + end, BUTTER_EDGE, 7) + flat(up, linear((0, "#fffbe0"), (1, BUTTER_TOP)))
+            + flat(front, linear((0, BUTTER), (1, side))) + flat(end, cut or cut_face)
+            + line(up + front + end, tone(BUTTER, .15), 3.2, .9)
+            + line(polyline([(left + 3, top), (right, top), (right + dx - 2, top + dy + 2)]), "#fff", 2.4, .9))
+
+
+def butter_curl():
+    """A shaving rolled up by a curler: ridged, with the spiral of its end showing."""
+    roll = "M-17 -7C-8 -10 8 -10 17 -7C21 -3 21 4 17 7C8 10 -8 10 -17 7Z"
+    ridges = "".join(f"M{x} -8.500Q{x + 2} 0 {x} 8.500" for x in (-11, -5, 1, 7, 13))
+    return (solid(roll, "#fff0a4", sheen, 1.8) + line(ridges, "#e8b93e", 1.3, .8)
+            + solid(oval(-17, 0, 5.6, 7.6), "#ffe27a", edge=1.6) + line("M-17 0m-2.5 0a2.5 3.5 0 1 1 2.5 3.5", BUTTER_EDGE, 1.2)
+            + line("M-9 -6Q3 -8 14 -5", "#fff", 1.8, .9))
+
+
+def butter():
+    """A block with a pat cut from its end, and curls: it is never cheese."""
+    pat = at(34, 27, _slab_of_butter(30, 7, 24), 14)
+    knife = line("M-36 -3q10 -3 22 -1M-8 -4h5", "#fff", 2, .6)
+    return (at(-10, -4, _slab_of_butter(70, 30, 24) + knife) + pat + at(-14, -28, butter_curl(), -10)
+            + at(10, -34, butter_curl(), 20, .8))
 
 
 def with_pieces(whole, piece, count, seed=1):

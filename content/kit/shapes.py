@@ -74,6 +74,18 @@ def blob(r, seed, rough=.08, lobes=11):
     return rounded([polar(r * (1 + rng.uniform(-rough, rough)), i * 360 / lobes) for i in range(lobes)])
 
 
+def splash(r, seed, reach=.3, tongues=4):
+    """The outline of a liquid that has spread where it landed: lopsided, with a few broad tongues of uneven length
+    that reach up to `reach` r beyond it."""
+    rng = random.Random(seed)
+    bumps = [(rng.uniform(0, 360), rng.uniform(14, 30), reach * rng.uniform(.35, 1)) for _ in range(tongues)]
+
+    def radius(angle):
+        near = (((angle - centre + 180) % 360 - 180) / width for centre, width, _ in bumps)
+        return r * (1 + sum(height * math.exp(-d * d) for d, (_, _, height) in zip(near, bumps)))
+    return rounded([polar(radius(a) * rng.uniform(.98, 1.02), a) for a in range(0, 360, 10)])
+
+
 def spiral(inner, outer, turns, start=0):
     steps = max(8, round(abs(turns) * 48))
     return polyline(polar(inner + (outer - inner) * i / steps, start + 360 * turns * i / steps)

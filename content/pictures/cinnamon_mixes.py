@@ -4,9 +4,9 @@ import random
 from functools import partial
 
 from catalog import picture
-from kit import food
+from kit import food, produce
 from kit.food import mottled, plump, roughened, stirred, swoosh
-from kit.pieces import BUTTER, butter, pile, sized
+from kit.pieces import BUTTER, butter, sized
 from kit.shading import barrel, blend, inner_edge, shadowed, soft, solid, tone
 from kit.shapes import arc, around, blob, box, disc, heap, oval, polar, polygon, rounded, slab, spiral, star
 from kit.svg import at, blurred, clipped, faded, flat, line, linear, radial
@@ -20,10 +20,6 @@ IN_SMALL_BOWL = (170, 170)
 
 
 # The yeast mix
-
-def granules(count, r, seed):
-    return food.sprinkle(count, r, (YEAST, tone(YEAST, .3), tone(YEAST, -.12)), seed, 2.1, tone(YEAST, -.4))
-
 
 def froth(r, amount, seed):
     """Soft foam and clear bubbles: the yeast waking up."""
@@ -58,14 +54,30 @@ def water(r):
 
 def yeast_mix(stage):
     """Clear water clouds over, and then froths."""
-    unmixed = blurred(trails(("#fff", "#f3cf8a", FROTH), stage), 2) + granules(round(380 * (1 - stage)), 134, 3)
+    unmixed = blurred(trails(("#fff", "#f3cf8a", FROTH), stage), 2) + yeast_granules(round(260 * (1 - stage)), 134, 3)
     cloudy = stirred(146, blend("#fffaf0", YEAST_MIX, stage), 1, seed=3)
     return (cloudy if stage else water(146)) + clipped(disc(142), unmixed) + froth(146, stage ** 2, 5)
 
 
 picture("cr1_water.png", *IN_BOWL, lambda: water(150))
 picture("cr1_sugar.png", 170, 170, lambda: food.sugar(76, 4))
-picture("cr1_yeast.png", *IN_BOWL, lambda: at(56, -20, soft(blob(52, 2, .2), YEAST, .95, 7) + granules(620, 78, 2)))
+def yeast_granules(count, r, seed):
+    """Dried yeast: little beads, each round and lit, thickest in the middle."""
+    rng = random.Random(seed)
+
+    def bead(x, y):
+        size, colour = rng.uniform(2.2, 3.6), rng.choice((YEAST, tone(YEAST, .25), tone(YEAST, -.1)))
+        return (flat(disc(size, x + .6, y + .9), "#7a4a16", .5) + flat(disc(size, x, y), colour)
+                + flat(disc(size * .4, x - size * .3, y - size * .35), "#fff7e0", .85))
+    spots = (polar(r * rng.random() ** .7, rng.uniform(0, 360)) for _ in range(count))
+    return "".join(bead(x, y) for x, y in spots)
+
+
+@picture("cr1_yeast.png", *IN_BOWL)
+def yeast_on_water():
+    """Floating on the water, already starting to bubble."""
+    fizz = heap(lambda rng: line(disc(rng.uniform(2, 5)), "#fff", 1.4, .9), 26, 84, 3, 9)
+    return at(56, -20, soft(blob(60, 2, .2), "#c58f44", .5, 9) + yeast_granules(260, 70, 2) + fizz)
 
 
 # The dough
@@ -80,7 +92,7 @@ def milk():
 
 
 picture("cr2_sugar.png", 150, 150, lambda: food.sugar(64, 7))
-picture("cr2_butter.png", 210, 210, lambda: at(0, -28, pile(butter, 6, 38, 4)))
+picture("cr2_butter.png", 210, 210, lambda: shadowed(at(-10, -22, produce.butter(), -8, 1.15), 1, 3, 2.5, .6))
 picture("cr2_egg.png", 150, 150, lambda: food.cracked_egg(62, 3))
 picture("cr2_vanilla.png", *IN_BOWL, lambda: at(-12, 16, food.drips(5, 32, VANILLA, 4, 8)))
 picture("cr2_salt.png", *IN_BOWL, lambda: at(64, -96, food.mound(40, "#f2f8ff", 5, 2, "#8fa6cc") + food.salt(44, 5)))
@@ -197,10 +209,10 @@ def frosting(stage):
 
 
 picture("cr6_sugar.png", *IN_BOWL, lambda: food.sugar(146, 8))
-picture("cr6_butter.png", 170, 170, lambda: pile(butter, 6, 40, 6))
+picture("cr6_butter.png", 170, 170, lambda: shadowed(at(-8, 4, produce.butter(), -8, 1.1), 1, 3, 2.5, .6))
 picture("cr6_cream_cheese.png", 170, 170, lambda: at(0, 0, cream_cheese(76), -12))
 picture("cr6_vanilla.png", *IN_BOWL, lambda: at(22, -8, food.drips(5, 40, VANILLA, 2, 10)))
-picture("cr6_bowl_butter.png", *IN_SMALL_BOWL, lambda: pile(butter, 8, 48, 8))
+picture("cr6_bowl_butter.png", *IN_SMALL_BOWL, lambda: shadowed(at(-8, 8, produce.butter(), 6, 1.12), 1, 3, 2.5, .6))
 picture("cr6_bowl_cream_cheese.png", *IN_SMALL_BOWL, lambda: cream_cheese(72))
 
 for number in range(1, 5):

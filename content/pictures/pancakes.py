@@ -1,20 +1,22 @@
 """The pancakes: the wet mix, the batter, the six-cup mould, and the six pancakes on the plate."""
-import random
 from functools import partial
 
 from catalog import picture
-from kit import food, pieces
+from kit import food, produce
 from kit.bakeware import IN_OVEN, Tin, level, stood
 from kit.dish_button import BUTTON_SIZE, dish_button, on_plate
-from kit.food import mottled, plump, stirred, swoosh
+from kit.food import plump, roughened, stirred, swoosh
 from kit.pieces import blueberry, butter, chocolate_chip, cooked, one, pile, sized
-from kit.shading import inner_edge, ringed, shadowed, soft, tone
-from kit.shapes import blob, disc, heap, oval, polar, rounded, slab, star
-from kit.svg import at, blurred, clipped, flat, line, linear, local, radial
+from kit.containers import label, opaque
+from kit.shading import barrel, inner_edge, ringed, shadowed, sheen, soft, solid, tone
+from kit.shapes import blob, box, disc, heap, oval, polar, slab, splash, star
+from kit.svg import at, clipped, flat, line, linear, local, radial
 from kit.vessels import hiding_print, lit_rim
+from pictures.pantry import cow
 
-BUTTERMILK, WET_MIX, BATTER, VANILLA = "#fff6dc", "#ffd96a", "#ffe3a3", "#94501c"
-FLOUR, GOLDEN, FLUFF, SYRUP, MOULD = "#fffaf0", "#e8992f", "#ffe6a6", "#c9620e", "#ff6f91"
+CARTON_BLUE = "#38a6e8"
+BUTTERMILK, WET_MIX, BATTER, VANILLA = "#fff6dc", "#ffe08c", "#ffe3a3", "#94501c"
+FLOUR, MOULD = "#fffaf0", "#ff6f91"
 
 IN_BOWL = (340, 340)
 IN_SMALL_BOWL = (170, 170)
@@ -22,17 +24,44 @@ IN_SMALL_BOWL = (170, 170)
 
 # The wet mix
 
-picture("mm1_bowl_buttermilk.png", *IN_SMALL_BOWL, lambda: food.pool(76, BUTTERMILK, 4, .015))
-picture("mm1_bowl_butter.png", *IN_SMALL_BOWL, lambda: pieces.tumbled(butter, 6, 50, 3))
+picture("mm1_bowl_butter.png", *IN_SMALL_BOWL, lambda: shadowed(at(-10, 6, produce.butter(), -8, 1.15), 1, 3, 2.5, .6))
 picture("mm1_bowl_egg.png", *IN_SMALL_BOWL, lambda: food.cracked_egg(72, 5))
-picture("mm1_buttermilk.png", *IN_BOWL, lambda: food.pool(150, BUTTERMILK, 4, .015))
 picture("mm1_egg.png", 150, 150, lambda: food.cracked_egg(66, 2))
 picture("mm1_vanilla.png", *IN_BOWL, lambda: at(-58, 52, food.drips(5, 48, VANILLA, 3, 10)))
 
 
+def buttermilk(r, seed):
+    """Thicker than milk, with soft curds floating in it."""
+    def curd(rng):
+        d = blob(r * rng.uniform(.035, .06), rng.random(), .3, 6)
+        return plump(d, "#fffef8", r * .02, tone(BUTTERMILK, -.22), .9)
+    return food.pool(r, BUTTERMILK, seed, .015) + heap(curd, 9, r * .74, seed, r * .08)
+
+
+def carton():
+    """A small carton seen from the front and a little from the right, its spout open, standing on the origin."""
+    front, side = box(-18, -10, 32, 50, 2), "M14 -10L26 -18V32L14 40Z"
+    roof, gable = "M-18 -10H14L20 -32H-12Z", "M14 -10L26 -18L20 -32Z"
+    fin = box(-13, -38, 33, 7, 2)
+    print_ = flat(box(-18, 22, 32, 10), barrel(CARTON_BLUE)) + flat(box(-18, -10, 32, 5), CARTON_BLUE)
+    badge = at(-2, 8, label(disc(13), CARTON_BLUE) + at(0, 1, cow(), 0, .5))
+    return (line(front + side + roof + gable + fin, tone(CARTON_BLUE, -.45), 4)
+            + opaque(front, "#f4f8fc", print_, depth=4) + solid(side, "#e3ecf6", sheen, 1.6)
+            + solid(roof, "#f4f8fc", sheen, 1.6) + solid(gable, tone(CARTON_BLUE, .2), sheen, 1.6)
+            + solid(fin, CARTON_BLUE, barrel, 1.6) + badge
+            + flat("M-18 -10L-12 -32L-20 -24Z", "#e8dcc0") + line("M-18 -10L-12 -32L-20 -24Z", "#8a9ab0", 1.4))
+
+
+picture("mm1_bowl_buttermilk.png", *IN_SMALL_BOWL,
+        lambda: at(-8, 8, buttermilk(64, 4)) + shadowed(at(20, -18, carton(), -128, 1.3), 2, 4, 2.5, .5))
+picture("mm1_buttermilk.png", *IN_BOWL, lambda: buttermilk(150, 4))
+
+
 @picture("mm1_butter.png", 180, 180)
 def butter_in_milk():
-    return soft(blob(68, 2, .14), "#ffe27a", .7, 4) + pieces.tumbled(butter, 6, 52, 5)
+    """The block from the small bowl, in a little of its own melt."""
+    return (at(-6, 10, soft(blob(62, 2, .14), "#ffe27a", .7, 4), 0, (1.2, .8))
+            + shadowed(at(-10, 6, produce.butter(), -8, 1.15), 1, 3, 2.5, .6))
 
 
 def wet_mix(stage):
@@ -53,8 +82,12 @@ picture("mm2_baking_powder.png", 140, 140, lambda: at(-8, -12, food.baking_powde
 
 @picture("mm2_buttermilk_mix.png", *IN_BOWL)
 def well_of_wet_mix():
-    """Off centre, so that the sugar and the baking powder still show."""
-    return at(42, -28, soft(blob(86, 4, .05, 12), "#d9b26a", .6, 4) + food.pool(80, WET_MIX, 4, .05))
+    """The stirred mix from the first bowl, swirls and flecks and all, as it lands on the flour: it spreads in
+    tongues, and the flour darkens where it soaks in. Off centre, so that the sugar and the baking powder still show."""
+    d = splash(74, 6, .32, 4)
+    damp = roughened(at(0, 0, soft(d, "#dcb877", .85, 3), 0, 1.16), 5, 10, 2)
+    mix = at(0, 0, wet_mix(1), 40, .6)
+    return at(42, -28, damp + clipped(d, mix) + inner_edge(d, tone(WET_MIX, -.3), 5, .6) + line(d, tone(WET_MIX, -.4), 2))
 
 
 def batter(stage):

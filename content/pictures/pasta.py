@@ -7,8 +7,8 @@ from kit import food, pieces, produce, vessels
 from kit.dish_button import BUTTON_SIZE, dish_button
 from kit.food import mottled, roughened, swoosh
 from kit.pieces import cooked, garlic, herb, mixed, onion, pepper, sized, strewn, tomato
-from kit.shading import blend, inner_edge, shadowed, soft, solid, tone
-from kit.shapes import arc, blob, disc, heap, oval, polar
+from kit.shading import blend, inner_edge, shadowed, solid, tone
+from kit.shapes import arc, blob, disc, heap, oval, polar, splash
 from kit.svg import at, blurred, clipped, faded, flat, line, linear, radial
 
 DRY, BOILED, COATED, SIMMERED = "#ffb81f", "#ffcd3e", "#ffc53d", "#ffb933"
@@ -155,13 +155,20 @@ picture("pa3_cooked_pasta.png", *IN_PAN, lambda: tangle(penne, 146, 11))
 
 @picture("pa3_soya_sauce.png", *IN_SMALL_BOWL)
 def soya_sauce():
-    """It lies in its little bowl, and then on the vegetables."""
-    d = blob(62, 7, .05, 11)
-    return (soft(blob(70, 7, .06, 11), "#b8601a", .65, 2.5)
-            + flat(d, radial((0, tone(SOYA, -.2)), (.72, SOYA), (1, "#96480f")), .96)
-            + line(arc(16, 120, 330) + arc(29, -40, 110), "#96521f", 2, .6)
-            + flat(swoosh(40, 192, 58, 7) + swoosh(40, 258, 16, 4.5), "#fff", .85)
-            + flat(swoosh(43, 15, 60, 3.5), "#ffc98a", .6) + food.bubbles(4, 36, "#96521f", 2, 3))
+    """It lies in its little bowl, and then on the vegetables: a splash of a thin liquid, nearly black where it is
+    deep and clear red where it runs thin, with a darker line where its edge dries. It lies flat and shines."""
+    rng = random.Random(7)
+    d = splash(56, 7, .25, 5)
+    drops = [(*polar(rng.uniform(72, 78), a), rng.uniform(2.5, 5)) for a in (30, 110, 165, 235, 300)]
+    beads = "".join(disc(r, x, y) for x, y, r in drops)
+    glints = "".join(flat(disc(r * .4, x - r * .3, y - r * .3), "#fff", .9) for x, y, r in drops)
+    ripples = "".join(line(arc(k, a, a + 120), "#8a3414", 1.8, .6) for k, a in ((14, 150), (26, 330), (36, 120)))
+    shine = "M-40 -6L-8 -40H4L-28 -6ZM-22 4L14 -34H20L-16 4Z"
+    return (flat(d + beads, "#c8461a", .6) + at(0, 0, flat(d, "#2a0c04", .86), 0, .91)
+            + flat(beads, "#3a1206", .9) + ripples
+            + line(d, "#4a1204", 2.4, .9) + line(beads, "#4a1204", 1.3, .85)
+            + at(0, 0, clipped(d, flat(shine, "#fff", .55)), 0, .91) + flat(swoosh(44, 200, 50, 5), "#fff", .9)
+            + flat(swoosh(46, 20, 60, 3), "#ffb07a", .8) + glints)
 
 
 raw_vegetable = mixed(tomato, tomato, tomato, capsicum, capsicum, onion, garlic)

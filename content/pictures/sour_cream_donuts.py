@@ -4,16 +4,17 @@ import random
 from functools import partial
 
 from catalog import picture
-from kit import food, pieces
+from kit import food
 from kit.dish_button import BUTTON_SIZE, dish_button, on_plate
 from kit.food import mottled, roughened, stirred, swoosh
-from kit.shading import inner_edge, shadowed, soft, solid, tone
-from kit.shapes import arc, around, blob, box, disc, heap, polar, rounded
+from kit.containers import label, opaque
+from kit.shading import barrel, inner_edge, shadowed, soft, solid, tone
+from kit.shapes import arc, around, blob, box, disc, heap, oval, polar, rounded
 from kit.signs import twinkle
 from kit.svg import at, blurred, clipped, faded, flat, line, linear, radial
 from kit.vessels import STEEL, hiding_print, rim
 
-FLOUR, SOUR_CREAM, SHORTENING, VANILLA = "#fffaf0", "#fffefb", "#fff6d8", "#94501c"
+FLOUR, SOUR_CREAM, SHORTENING, VANILLA = "#fffaf0", "#fffefb", "#fffcf2", "#94501c"
 DOUGH, DOUGH_SHADE, GOLDEN, CRUMB, BROWNED = "#fce3b0", "#eebd78", "#f7a63a", "#ffdf94", "#c85a10"
 GLAZE, GLAZE_SHADE, PINK = "#fff8ea", "#eed0a8", "#ff6f91"
 
@@ -24,25 +25,83 @@ DONUT = (184, 184)
 
 # What goes into the dough. Each ingredient has its own place on the flour, under where its tool pours.
 
-def shortening(count, r, seed):
-    return pieces.tumbled(lambda rng: pieces.cube(rng, SHORTENING, 38), count, r, seed)
+def scoop(seed, r=30):
+    """A spoonful of shortening: stiff and white, torn at its edge, with the lip that the spoon curled over."""
+    d = blob(r, seed, .2, 7)
+    lip = swoosh(r * .5, 190, 160, r * .3, r * .1)
+    drags = "".join(line(f"M{-r * .4} {y}q{r * .4} {-r * .12} {r * .8} 0", "#cfc6b6", 1.6, .7) for y in (r * .2, r * .42))
+    lump = (food.plump(d, SHORTENING, r * .3, "#cfc6b6", 1.8) + clipped(d, drags)
+            + at(r * .04, r * .1, flat(lip, "#cfc6b6", .9)) + flat(lip, "#fffdf4")
+            + line(arc(r * .5, 200, 300), "#fff", r * .08, .9))
+    return soft(blob(r * 1.06, seed, .2, 7), "#8a5a2e", .55, 3) + roughened(lump, 1.6, 7, seed)
+
+
+def sprout():
+    leaf = solid("M0 0C-4 -9 -14 -11 -19 -7C-15 -1 -7 2 0 0Z", "#58b847", edge=1.3)
+    return line("M0 8V-2", "#3f8f32", 2.6) + at(0, -1, leaf) + at(0, -3, leaf, 0, (-1, 1))
+
+
+def shortening_tub():
+    """An open tub from above and in front: a spoon stands in the white fat, and a sprout is on its label."""
+    top, rim = oval(0, -16, 40, 14), oval(0, -16, 44, 16)
+    body = "M-44 -16V22C-44 34 -22 40 0 40S44 34 44 22V-16Z"
+    band = flat("M-50 2H50V22H-50Z", barrel(SKY_BAND))
+    badge = at(0, 12, label(disc(15), "#58b847") + at(0, 2, sprout(), 0, .9))
+    gouges = (flat("M-24 -18Q-10 -27 6 -21Q-8 -14 -24 -18Z", "#d9cdb4") + line("M-24 -18Q-8 -14 6 -21", "#fff", 2)
+              + flat("M2 -10Q16 -18 28 -12Q16 -6 2 -10Z", "#d9cdb4") + line("M2 -10Q16 -6 28 -12", "#fff", 2))
+    handle = "M14 -14L40 -52"
+    return (opaque(body, "#f4f8fc", band, barrel, 6) + badge + solid(rim, SKY_BAND, edge=2.4)
+            + flat(top, radial((0, "#fffefa"), (.75, SHORTENING), (1, "#d9cdb4"), centre=(.45, .55)))
+            + inner_edge(top, "#c9bb9c", 4, .6, 3, 4) + gouges
+            + line(handle, tone(STEEL, -.45), 9) + line(handle, STEEL, 6) + line("M18 -22L36 -48", "#fff", 2, .8))
 
 
 picture("cd1_bowl_sugar.png", *IN_SMALL_BOWL, lambda: food.sugar(76, 11))
-picture("cd1_bowl_vegetable_short.png", *IN_SMALL_BOWL, lambda: shortening(6, 50, 2))
-picture("cd1_bowl_sour_cream.png", *IN_SMALL_BOWL, lambda: food.dollop(74, SOUR_CREAM, 2))
+picture("cd1_bowl_vegetable_short.png", *IN_SMALL_BOWL,
+        lambda: at(-40, 46, scoop(3, 26)) + shadowed(at(14, -8, shortening_tub(), 0, 1.2), 2, 4, 2.5, .5))
 picture("cd1_flour.png", *IN_BOWL, lambda: food.flour(156, 12))
 picture("cd1_egg.png", *IN_BOWL, lambda: at(20, -92, food.cracked_egg(56, 7)))
 picture("cd1_egg1.png", *IN_BOWL, lambda: at(-80, -44, food.cracked_egg(58, 9)))
-picture("cd1_vegetable_short.png", *IN_BOWL, lambda: at(-88, 58, shortening(4, 34, 6)))
+picture("cd1_vegetable_short.png", *IN_BOWL, lambda: at(-84, 54, at(-12, 12, scoop(6, 32)) + at(20, -14, scoop(7, 27), 40)))
 picture("cd1_vanilla.png", *IN_BOWL, lambda: at(86, -66, food.drips(5, 34, VANILLA, 5, 10)))
 picture("cd1_salt.png", *IN_BOWL, lambda: at(-8, -56, food.salt(66, 6)))
 picture("cd1_baking_powder.png", 140, 140, lambda: at(6, -10, food.baking_powder(50, 5)))
 
 
+CREAM_SHADE, TUB_GREEN, SKY_BAND = "#d6d2cb", "#4cb944", "#38b6e8"
+
+
+def spooned(r, seed):
+    """Sour cream as a spoon leaves it: a soft, heavy heap that slumps, with a wet curl on top; never piped."""
+    d = blob(r, seed, .16, 7)
+    curl = swoosh(r * .36, 180, 250, r * .26, r * .14)
+    return (soft(blob(r * 1.04, seed, .16, 7), "#a8804e", .5, 4)
+            + food.plump(d, SOUR_CREAM, r * .28, CREAM_SHADE, 1.8)
+            + at(r * .05, r * .08, flat(curl, CREAM_SHADE, .8)) + flat(curl, SOUR_CREAM)
+            + line(arc(r * .36, 200, 300), "#fff", r * .06, .9) + line(arc(r * .74, 200, 235), "#fff", r * .08, .85))
+
+
+def tub(fill):
+    """A tub lying on its side with its open mouth to the left, and a dollop and a spoon on its label."""
+    body = "M-28 -27L26 -21Q32 0 26 21L-28 27Z"
+    band = flat("M-40 12H40V40H-40Z", barrel(TUB_GREEN)) + flat("M-40 -40H40V-16H-40Z", barrel(TUB_GREEN))
+    badge = at(2, 0, label(disc(16), TUB_GREEN) + at(-2, 3, food.plump(blob(9, 2, .12, 7), SOUR_CREAM, 3.5,
+                                                                       "#c9c2b6", 1.2))
+               + line("M3 -2L12 -11", "#7f8ea3", 3) + solid(oval(2, -1, 4.4, 2.8), "#c8d3e0", edge=1.2))
+    mouth = oval(-28, 0, 10, 27)
+    return (opaque(body, "#f4f8fc", band, barrel, 5) + badge
+            + flat(mouth, radial((0, fill), (.6, fill), (1, "#c9c2b6"), centre=(.4, .45)))
+            + inner_edge(mouth, "#b8b0a2", 4, .6, 3, 2) + line(mouth, tone(TUB_GREEN, -.3), 4)
+            + line(mouth, "#fff", 1.4, .9))
+
+
+picture("cd1_bowl_sour_cream.png", *IN_SMALL_BOWL,
+        lambda: at(-18, 14, spooned(52, 2)) + shadowed(at(28, -26, tub(SOUR_CREAM), -40, 1.2), 2, 4, 2.5, .5))
+
+
 @picture("cd1_sour_cream.png", *IN_BOWL)
 def spoonful_of_sour_cream():
-    return at(2, 88, soft(disc(57), "#a8804e", .7, 4) + food.dollop(55, SOUR_CREAM, 5))
+    return at(2, 88, spooned(55, 5))
 
 
 # The dough comes together: wet and streaky, then in shaggy lumps, then one ball.

@@ -37,10 +37,17 @@ picture("bottle_2.png", *SIZE, shaker)
 
 
 def salt_crystals():
-    top, left, right = "M0 -10L10 -5L0 0L-10 -5Z", "M-10 -5L0 0V11L-10 6Z", "M10 -5L0 0V11L10 6Z"
-    cube = (flat(top, "#fff") + flat(left, "#e3f4ff") + flat(right, "#a9d8f5")
-            + line(top + left + right, "#3f8fc9", 1.4))
-    return at(0, -8, cube) + at(-12, 8, cube, -8) + at(12, 8, cube, 8)
+    """A little shaker that sprinkles grains on a heap: what salt is to a child."""
+    jar = "M-9 -6C-9 -10 -12 -10 -12 -6V14Q-12 18 -8 18H8Q12 18 12 14V-6C12 -10 9 -10 9 -6Z"
+    top = "M-10 -8C-10 -16 10 -16 10 -8Z"
+    holes = "".join(flat(disc(1.1, x, y), "#3d4a60") for x, y in ((-4, -11), (0, -12), (4, -11)))
+    grains = "".join(at(x, y, flat(slab(2.6, 2.6, .5), "#fff") + line(slab(2.6, 2.6, .5), "#3f8fc9", .9), x * 9)
+                     for x, y in ((-16, -22), (-21, -17), (-18, -10), (-24, -8), (-22, -2)))
+    heap_ = "M-34 24Q-30 8 -20 8Q-12 8 -8 24Z"
+    shaker = (solid(jar, "#e6f6ff", edge=1.6) + flat(box(-9, 2, 18, 14, 2), "#fff") + solid(top, "#c3cfdd", edge=1.6)
+              + holes + line("M-7 -2V12", "#fff", 2, .9))
+    return at(6, 0, solid(heap_, "#ffffff", edge=1.4) + line("M-26 14l2 -2M-18 17l2 2M-22 20l1 -1", "#7fb3dc", 1.2)
+              + grains + at(6, 0, shaker, -34))
 
 
 def peppercorns():
@@ -77,9 +84,15 @@ def cinnamon_sticks():
     return at(0, -4, stick, -32) + at(3, 8, stick, -14)
 
 
-def risen_loaf():
-    loaf = "M-24 8C-26 -20 26 -20 24 8Q24 16 14 16H-14Q-24 16 -24 8Z"
-    return solid(loaf, "#eda043", edge=1.6) + line("M-9 -8l-5 10M2 -9l-5 11M13 -7l-5 10", "#fff1cf", 3.4)
+def rising_dough():
+    """Dough that swells over the rim of its bowl, full of holes, with bubbles rising from it: it is alive."""
+    bowl = "M-22 2H22Q20 18 0 18T-22 2Z"
+    dough = "M-24 4C-28 -8 -18 -20 -6 -18C0 -26 14 -24 16 -14C26 -14 30 0 24 4Z"
+    holes = "".join(flat(oval(x, y, r, r * .8), "#c97a2c", .7) for x, y, r in ((-12, -6, 2.4), (2, -12, 2), (10, -4, 2.6),
+                                                                           (-2, -1, 1.6)))
+    bubbles = "".join(line(disc(r, x, y), "#7a4fd0", 1.4) + flat(disc(r * .35, x - r * .3, y - r * .3), "#7a4fd0")
+                      for x, y, r in ((-14, -27, 3.4), (4, -33, 4.2), (17, -26, 2.8)))
+    return at(0, 5, solid(dough, "#f7c776", edge=1.6) + holes + solid(bowl, "#38a6e8", edge=1.6) + bubbles, 0, .82)
 
 
 @dataclass(frozen=True)
@@ -90,6 +103,7 @@ class Spice:
     powder: str
     grains: tuple[str, ...]
     grain_size: float
+    beads: bool = False  # grains big enough to show as little balls
 
 
 SPICES = {
@@ -99,7 +113,7 @@ SPICES = {
     "baking_soda": Spice("Baking Soda", fizzing_spoon, "#27bdb0", "#fffcf4", ("#ffffff", "#e4ddcf"), 1),
     "coffee_powder": Spice("Coffee", coffee_beans, "#e9973a", "#61351b", ("#3a1c0c", "#9a6238"), 1.3),
     "cinnemon_powder": Spice("Cinnamon", cinnamon_sticks, "#ee4a55", "#bd6a2c", ("#8f4617", "#e09a58"), 1),
-    "yeast": Spice("Yeast", risen_loaf, "#9a6cf0", "#e6c389", ("#bd9150", "#fbe7bd"), 1.6),
+    "yeast": Spice("Yeast", rising_dough, "#9a6cf0", "#e6c389", ("#c9954e", "#f2d29a", "#e0b06a"), 2.4, True),
 }
 
 
@@ -115,8 +129,12 @@ def filling(spice):
     """Nearly to the brim, so that it looks right upside down too. It also carries the shaker's shadow."""
     rng = random.Random(spice.word)
     heap = "M-56 -30Q-30 -40 -8 -39T56 -28V84H-56Z"
-    grains = "".join(flat(disc(spice.grain_size * rng.uniform(.5, 1.1), rng.uniform(-51, 51), rng.uniform(-42, 80)),
-                          rng.choice(spice.grains), .85) for _ in range(900))
+    def grain():
+        r, x, y, colour = spice.grain_size * rng.uniform(.5, 1.1), rng.uniform(-51, 51), rng.uniform(-42, 80), rng.choice(spice.grains)
+        if spice.beads:
+            return flat(disc(r, x, y), colour) + line(disc(r, x, y), tone(colour, -.35), .7) + flat(disc(r * .35, x - r * .3, y - r * .3), "#fff", .7)
+        return flat(disc(r, x, y), colour, .85)
+    grains = "".join(grain() for _ in range(600 if spice.beads else 900))
     powder = flat(heap, barrel(spice.powder)) + clipped(heap, grains) + line(heap, tone(spice.powder, -.2), 1.2)
     shade = inner_edge(JAR, tone(spice.powder, -.5), 8, .3, -5, -3)
     return standing(flat(JAR, "#e3f1f2") + clipped(JAR, powder) + shade)
