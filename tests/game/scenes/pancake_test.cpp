@@ -125,6 +125,25 @@ TEST_F(Pancakes, AClosingPopupLetsNoToolBeTakenOnItsWayHomeOrWhileItPours) {
   EXPECT_EQ(rig.times("sound", "whoo_came.mp3").size(), 1u);
 }
 
+TEST_F(Pancakes, NoToolCanBeTakenBehindTheExitPopup) {
+  reach(Screen::Pan_Cake_L1, 1);
+  const Vec2 onCardAndBowl = board(680, 450);  // On none of the card's buttons.
+  ASSERT_TRUE(rig.sprite("bowl_orange.png").covers(onCardAndBowl));
+  rig.pressKey();
+  rig.touchDown(onCardAndBowl);
+  rig.touchMove(board(315, 470));
+  EXPECT_FALSE(player.scene().isDragging);
+  rig.touchUp(board(315, 470));
+  rig.advance(3);
+  EXPECT_EQ(player.scene().currentStep, 1);
+  EXPECT_THAT(rig.times("sound", "whoo_came.mp3"), IsEmpty());
+
+  rig.tap(rig.sprite("BT_close.png"));
+  rig.advance(0.3);
+  rig.touchDown(onCardAndBowl);
+  EXPECT_TRUE(player.scene().isDragging);
+}
+
 TEST_F(Pancakes, CupsFillInOrderAndAToppingLetGoReturnsToItsBowl) {
   reach(Screen::Pan_Cake_L3, 1);
   const auto filled = [&](std::string_view picture, int cups) {
