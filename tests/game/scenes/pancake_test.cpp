@@ -1,3 +1,4 @@
+#include "game/navigation/screen_manager.h"
 #include "tests/game/scenes/dish_fixture.h"
 
 namespace whisk::test {
@@ -142,6 +143,19 @@ TEST_F(Pancakes, NoToolCanBeTakenBehindTheExitPopup) {
   rig.advance(0.3);
   rig.touchDown(onCardAndBowl);
   EXPECT_TRUE(player.scene().isDragging);
+}
+
+TEST_F(Pancakes, ASceneThatFinishesWhileItFadesOutLeavesTheNextScenesPanelAlone) {
+  reach(Screen::Pan_Cake_L1, 5);
+  const StepScene& leaving = player.scene();
+  player.perform();
+  ASSERT_TRUE(rig.runUntil([&] { return !leaving.gesture(); }));
+  rig.advance(0.7);  // Its panel is offered the next button 1 s after the last step, and fading takes 0.5 s.
+  rig.events.clear();
+  ScreenManager::open(Screen::Pan_Cake_L2);
+  rig.advance(1);
+  EXPECT_EQ(rig.times("sound", "particle.mp3").size(), 1u);
+  EXPECT_FALSE(rig.sprite("BT_Level_Next.png").visible);
 }
 
 TEST_F(Pancakes, CupsFillInOrderAndAToppingLetGoReturnsToItsBowl) {
