@@ -137,21 +137,23 @@ TEST(Poster, ClosesAtOnceWithNothingToShow) {
   }
 }
 
-TEST(Overlay, TheBackKeysFormOnlyDimsTheScreenAndNeverCloses) {
-  FrameRig rig(Screen::Pan_Cake_L1);
-  cachePoster(1);
-  ASSERT_TRUE(writePng(quartered(), posterFile(1)));
-  AlertIndex = BackKeyOverlay;
-  const auto& overlay = director().runningScene()->add<RingAlert>();
-  rig.tap(board(512, 384));
-  rig.advance(2);
+TEST(Overlay, TheBackKeysFormOnlyDimsTheWholeScreenAndNeverCloses) {
+  for (const Size size : {Size{1024, 768}, Size{1080, 2400}}) {
+    FrameRig rig(Screen::Pan_Cake_L1, {.screen = size});
+    cachePoster(1);
+    ASSERT_TRUE(writePng(quartered(), posterFile(1)));
+    AlertIndex = BackKeyOverlay;
+    const auto& overlay = director().runningScene()->add<RingAlert>();
+    rig.tap(board(512, 384));
+    rig.advance(2);
 
-  ASSERT_EQ(rig.popups(), 1);
-  EXPECT_EQ(overlay.children().size(), 1u);
-  const Sprite& dim = rig.sprite("black_screen.png");
-  EXPECT_EQ(dim.opacity, 145);
-  EXPECT_TRUE(dim.covers(board(1, 1)) && dim.covers(board(1023, 767)));
-  EXPECT_EQ(RingIndex, NoSignal);
+    ASSERT_EQ(rig.popups(), 1);
+    EXPECT_EQ(overlay.children().size(), 1u);
+    const Sprite& dim = rig.sprite("black_screen.png");
+    EXPECT_EQ(dim.opacity, 145);
+    EXPECT_TRUE(dim.covers(board(1, 1)) && dim.covers(board(1023, 767))) << size.width;
+    EXPECT_EQ(RingIndex, NoSignal);
+  }
 }
 
 TEST(Poster, WaitsForTheExitPopup) {

@@ -52,6 +52,16 @@ TEST(BannerSlot, RotatesEverySixSecondsFromScreenToScreenAndOpensTheOneThatShows
   }
 }
 
+TEST(BannerSlot, FollowsTheRotationThatTheSlotOfALeavingScreenMovedOn) {
+  FrameRig rig(Screen::LevelSelect);
+  rig.advance(0.1);
+  BannerNo = 2;  // During a fade both screens' slots check, and the one that leaves may be the one that rotates.
+  rig.advance(0.1);
+  rig.tap(board(300, 30));
+  EXPECT_EQ(houseBanner(rig), 2);
+  EXPECT_THAT(rig.details("url"), ElementsAre(links::kPromoted[1]));
+}
+
 TEST(BannerSlot, InPortraitItsBarSpansTheBottom) {
   FrameRig rig(Screen::Pan_Cake_L1, {.screen = {1080, 2400}});
   const Rect bar = rig.sprite("block_portraint.png").bounds();

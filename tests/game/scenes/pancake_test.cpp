@@ -1,3 +1,4 @@
+#include "game/navigation/screen_manager.h"
 #include "tests/game/scenes/dish_fixture.h"
 
 namespace whisk::test {
@@ -123,6 +124,38 @@ TEST_F(Pancakes, AClosingPopupLetsNoToolBeTakenOnItsWayHomeOrWhileItPours) {
   rig.advance(10);
   EXPECT_EQ(player.scene().currentStep, 2);
   EXPECT_EQ(rig.times("sound", "whoo_came.mp3").size(), 1u);
+}
+
+TEST_F(Pancakes, NoToolCanBeTakenBehindTheExitPopup) {
+  reach(Screen::Pan_Cake_L1, 1);
+  const Vec2 onCardAndBowl = board(680, 450);  // On none of the card's buttons.
+  ASSERT_TRUE(rig.sprite("bowl_orange.png").covers(onCardAndBowl));
+  rig.pressKey();
+  rig.touchDown(onCardAndBowl);
+  rig.touchMove(board(315, 470));
+  EXPECT_FALSE(player.scene().isDragging);
+  rig.touchUp(board(315, 470));
+  rig.advance(3);
+  EXPECT_EQ(player.scene().currentStep, 1);
+  EXPECT_THAT(rig.times("sound", "whoo_came.mp3"), IsEmpty());
+
+  rig.tap(rig.sprite("BT_close.png"));
+  rig.advance(0.3);
+  rig.touchDown(onCardAndBowl);
+  EXPECT_TRUE(player.scene().isDragging);
+}
+
+TEST_F(Pancakes, ASceneThatFinishesWhileItFadesOutLeavesTheNextScenesPanelAlone) {
+  reach(Screen::Pan_Cake_L1, 5);
+  const StepScene& leaving = player.scene();
+  player.perform();
+  ASSERT_TRUE(rig.runUntil([&] { return !leaving.gesture(); }));
+  rig.advance(0.7);  // Its panel is offered the next button 1 s after the last step, and fading takes 0.5 s.
+  rig.events.clear();
+  ScreenManager::open(Screen::Pan_Cake_L2);
+  rig.advance(1);
+  EXPECT_EQ(rig.times("sound", "particle.mp3").size(), 1u);
+  EXPECT_FALSE(rig.sprite("BT_Level_Next.png").visible);
 }
 
 TEST_F(Pancakes, CupsFillInOrderAndAToppingLetGoReturnsToItsBowl) {

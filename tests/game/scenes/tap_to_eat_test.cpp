@@ -59,6 +59,20 @@ TEST(Tasting, BitesCountOnlyOnTheDishAfterTheSignAndWithoutAPopup) {
   EXPECT_EQ(rig.heard("eat_sound_effect.mp3"), 1u);
 }
 
+TEST(Tasting, AClosingSignalThatTheLastScreenLeftUnreadAllowsNoBiteDuringTheSign) {
+  FrameRig rig;
+  RingIndex = PopupClosed;
+  rig.open(Screen::Tap_To_Eat);
+  rig.advance(1.5);
+  rig.press("eat_plate.png");
+  rig.advance(2.1);
+  rig.press("eat_plate.png");
+  EXPECT_EQ(rig.heard("eat_sound_effect.mp3"), 0u);
+  rig.advance(0.2);
+  rig.press("eat_plate.png");
+  EXPECT_EQ(rig.heard("eat_sound_effect.mp3"), 1u);
+}
+
 TEST(Tasting, TheSeventhBiteOffersTheCameraOnce) {
   FrameRig rig(Screen::Tap_To_Eat);
   rig.advance(3.8);
