@@ -21,6 +21,7 @@ class Companion {
 
   /// Writes the request as a line and waits for that many numbers. Throws if the program has failed.
   std::vector<double> ask(const std::string& request, std::size_t answers);
+  /// Waits for numbers that the program prints unasked, such as a sign that it is ready.
   std::vector<double> read(std::size_t answers);
 
  private:
