@@ -48,24 +48,27 @@ void startOnly() {
           {.window = {.size = kScreen}, .assetFolder = besideUs("assets"), .writableFolder = folder.path});
 }
 
+/// Runs a job of the yardstick's in a window with the game's context attributes.
+std::vector<std::string> yardstick(const std::string& job, const ContextAttributes& bits) {
+  std::vector<std::string> command{besideUs("bench_yardstick"), job};
+  for (const int number : {static_cast<int>(kScreen.width), static_cast<int>(kScreen.height), bits.redBits,
+                           bits.greenBits, bits.blueBits, bits.alphaBits, bits.depthBits, bits.stencilBits}) {
+    command.push_back(std::to_string(number));
+  }
+  return command;
+}
+
 /// What is measured in fresh processes. It is sampled between the dishes, so that it meets the same weather as they do.
 struct FreshRuns {
   Numbers bareStarts;
   Numbers bareMegabytes;
-  Numbers floorFrames;
   Numbers titleStarts;
 
   void sample(const ContextAttributes& bits) {
-    std::vector<std::string> bareWindow{besideUs("bench_yardstick"), "window"};
-    for (const int number : {static_cast<int>(kScreen.width), static_cast<int>(kScreen.height), bits.redBits,
-                             bits.greenBits, bits.blueBits, bits.alphaBits, bits.depthBits, bits.stencilBits}) {
-      bareWindow.push_back(std::to_string(number));
-    }
     double start = clockSeconds();
-    const Numbers bare = numbersFrom(bareWindow);
+    const Numbers bare = numbersFrom(yardstick("window", bits));
     bareStarts.push_back(bare.at(0) - start);
     bareMegabytes.push_back(bare.at(1));
-    floorFrames.insert(floorFrames.end(), bare.begin() + 2, bare.end());
 
     start = clockSeconds();
     titleStarts.push_back(numbersFrom({besideUs("bench"), kStartOnly}).at(0) - start);
@@ -82,9 +85,14 @@ struct Measurements {
 
 Measurements play() {
   const ContextAttributes attributes = createApplication().contextAttributes();
+  // The floor runs beside the game for the whole run, so that each scene's frames can be held against floor frames of
+  // the same moments. It is ready before the game starts.
+  Companion floor(yardstick("floor", attributes));
+  floor.read(1);
   GameRig rig({.screen = kScreen, .prefetch = true, .context = attributes, .realMixer = true}, Launch::Later);
   Player player(rig);
   Stopwatch stopwatch(rig);
+  stopwatch.timeFloor = [&] { return floor.ask("1", 1).at(0); };
   Measurements result;
 
   const auto playRound = [&] {
@@ -126,7 +134,9 @@ std::map<std::string, double> decodingTimes(const std::map<std::string, SceneTim
 
 void report(const Measurements& measured) {
   const auto decoding = decodingTimes(measured.scenes);
-  const double floor = median(measured.fresh.floorFrames);
+  Numbers floors;
+  for (const auto& [name, scene] : measured.scenes)
+    floors.insert(floors.end(), scene.floors.begin(), scene.floors.end());
   Numbers frameRatios;
   Numbers updateRatios;
   Numbers switchRatios;
@@ -143,6 +153,8 @@ void report(const Measurements& measured) {
       decodes.push_back(serial);
       switchRatios.push_back(change.longestFrame / serial);
     }
+    // Over the floor of the same moments, which the load of the machine changes as much as it does the game.
+    const double floor = median(scene.floors);
     frameRatios.push_back(median(scene.frames) / floor);
     updateRatios.push_back(median(scene.updates) / floor);
     std::printf("%-24s %7zu %9.2f %6.2f %10.3f %10.1f %10.1f %10.1f\n", name.c_str(), scene.frames.size(),
@@ -154,7 +166,7 @@ void report(const Measurements& measured) {
   const double titleStart = median(measured.fresh.titleStarts);
   const double bareMegabytes = median(measured.fresh.bareMegabytes);
   std::printf("\nThe floor takes %.2f ms. The bare window takes %.0f ms and %.0f MB; the title, %.0f ms.\n",
-              1000 * floor, 1000 * bareStart, bareMegabytes, 1000 * titleStart);
+              1000 * median(floors), 1000 * bareStart, bareMegabytes, 1000 * titleStart);
   std::printf("The game holds %.0f MB after one round, %.0f MB after two, and %.0f MB at its peak.\n\n",
               measured.megabytesAfterFirstRound, measured.megabytesAfterSecondRound, measured.peak);
 

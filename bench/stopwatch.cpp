@@ -17,6 +17,9 @@ constexpr int kPacedFrames = 18;
 /// Prime, so that the samples do not keep step with an animation.
 constexpr int kFramesPerSample = 59;
 constexpr int kFramesPerUntimedSample = 127;
+/// A floor frame costs about as much as a scene's frame. One after every second sample keeps the run short, and still
+/// gives each scene a handful.
+constexpr std::size_t kSamplesPerFloor = 2;
 
 void draw() {
   runtime().draw();
@@ -85,6 +88,8 @@ void Stopwatch::timePlay() {
     scene->updates.push_back(elapsed());
   }
   scene->longestFrame = std::max(scene->longestFrame, elapsed());
+  // After the update, which should find the caches as the game's drawing left them.
+  if (phase == 1 && (scene->frames.size() - 1) % kSamplesPerFloor == 0) scene->floors.push_back(timeFloor());
 }
 
 double Stopwatch::elapsed() const { return clockSeconds() - frameStart; }

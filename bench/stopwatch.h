@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -19,6 +20,8 @@ struct Change {
 /// In seconds. A frame is an update and its drawing, to glFinish.
 struct SceneTimes {
   std::vector<double> frames;
+  /// The floor, timed in the same moments as the frames, just after some of them, so that both meet the same load.
+  std::vector<double> floors;
   /// Only those that follow a drawing, and so find the processor's caches as they would in play.
   std::vector<double> updates;
   /// Of the frames outside the changes, drawn or not.
@@ -41,6 +44,8 @@ class Stopwatch {
   std::map<std::string, SceneTimes> scenes;
   /// While this is off, the game is drawn less often, changes are not waited for, and nothing is noted.
   bool timing = true;
+  /// Draws and times a floor frame.
+  std::function<double()> timeFloor;
 
  private:
   void beginFrame();

@@ -2,7 +2,11 @@
 // and does not pay for the game's libraries. It prints numbers, one a line; times are in seconds.
 //
 //   bench_yardstick window WIDTH HEIGHT RED GREEN BLUE ALPHA DEPTH STENCIL
-//     The steady clock at a bare window's first frame, the peak resident megabytes by then, and the floor's frames.
+//     The steady clock at a bare window's first frame, and the peak resident megabytes by then.
+//   bench_yardstick floor WIDTH HEIGHT RED GREEN BLUE ALPHA DEPTH STENCIL
+//     Opens the same window and warms the floor up, prints 0 when ready, and then draws and times as many floor frames
+//     as each number that it reads asks for, until its input ends. So it can time the floor in the same moments as
+//     the game, which waits for the answer before it goes on.
 //   bench_yardstick decode FILE...
 //     How long each picture takes to decode.
 
@@ -24,7 +28,6 @@ namespace {
 constexpr int kLayerWidth = 2048;
 constexpr int kLayerHeight = 1536;
 constexpr int kWarmUpFrames = 5;
-constexpr int kFloorFrames = 25;
 
 using Arguments = std::span<char*>;
 
@@ -94,12 +97,16 @@ GLuint makeLayer() {
 }
 
 /// The floor: a frame that only clears and draws two full-screen, blended, filtered layers.
-void timeFloor() {
-  useLayerShader();
-  const GLuint layers[]{makeLayer(), makeLayer()};
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  for (int frame = -kWarmUpFrames; frame < kFloorFrames; ++frame) {
+class Floor {
+ public:
+  Floor() : layers{makeLayer(), makeLayer()} {
+    useLayerShader();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) time();
+  }
+
+  double time() const {
     const double start = clockSeconds();
     glClear(GL_COLOR_BUFFER_BIT);
     for (const GLuint layer : layers) {
@@ -107,9 +114,22 @@ void timeFloor() {
       glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     }
     glFinish();
-    if (frame >= 0) print(clockSeconds() - start);
+    const double seconds = clockSeconds() - start;
+    if (glGetError() != GL_NO_ERROR) throw std::runtime_error("OpenGL ES did not draw the floor");
+    return seconds;
   }
-  if (glGetError() != GL_NO_ERROR) throw std::runtime_error("OpenGL ES did not draw the floor");
+
+ private:
+  GLuint layers[2];
+};
+
+void timeFloorWhenAsked() {
+  const Floor floor;
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  print(0);
+  for (int frames = 0; std::scanf("%d", &frames) == 1;) {
+    for (int frame = 0; frame < frames; ++frame) print(floor.time());
+  }
 }
 
 void timeDecoding(Arguments files) {
@@ -125,11 +145,13 @@ void timeDecoding(Arguments files) {
 
 void run(const std::string& job, Arguments arguments) {
   if (job == "decode") return timeDecoding(arguments);
-  if (job != "window" || arguments.size() != 8) throw std::runtime_error("this program is for bench to run");
+  if ((job != "window" && job != "floor") || arguments.size() != 8) {
+    throw std::runtime_error("this program is for bench to run");
+  }
   showBareWindow(arguments);
+  if (job == "floor") return timeFloorWhenAsked();
   print(clockSeconds());
   print(peakMegabytes());
-  timeFloor();
 }
 
 }  // namespace
