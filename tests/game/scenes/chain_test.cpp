@@ -278,6 +278,22 @@ TEST(Stir, OutsideItsBoxTheToolStaysButStillStirs) {
   EXPECT_TRUE(rig.shows("pp1_ani1.png"));
 }
 
+TEST(Stir, FoodThatBobsIsBackInItsPlaceAfterEachLift) {
+  // A lift stops the bob wherever it is; the next bob must not begin from there.
+  ChainRig rig(PitaPizzaScree6);
+  rig.player.playToStep(7);
+  const Sprite& food = rig.sprite("pp6_bake_vegetables.png");
+  const Vec2 place = rig.sprite("deep_pan.png").centre();
+  for (int lift = 1; lift <= 6; ++lift) {
+    rig.touchDown(rig.tool().position);
+    rig.rub({400, 520}, 3);
+    rig.advance(0.55);
+    rig.touchUp({400, 520});
+    rig.advance(0.7);
+    EXPECT_LE((food.position - place).length(), std::hypot(2.f, 2.f) + 0.01f) << "after lift " << lift;
+  }
+}
+
 constexpr Size kLandscapes[] = {{1280, 1024}, {1024, 768}, {800, 480}, {1920, 1080}, {2400, 1080}, {2520, 1080}};
 
 TEST(Stir, EveryMoveRoundThePanCountsOnEveryLandscapeScreen) {
