@@ -317,11 +317,14 @@ TEST(ChainScene, TheHandAndTheTargetStayWithTheFoodOnEveryLandscapeScreen) {
     /// How far to the right of the vessel's middle the hand points, and the tool is brought.
     float hand;
     float tool;
+    /// A roller is not let go when it meets the dough: it rolls on.
+    bool rolls = false;
   };
   for (const Case& c :
        {Case{PitaPizzaScree2, 1, "pp2_tray.png", -115, 0}, Case{PitaPizzaScree4, 3, "pp4_tray.png", -9, 0},
         Case{PitaPizzaScree6, 3, "deep_pan.png", -11, 0}, Case{PastaScreen1, 3, "deep_pan.png", -11, 45},
-        Case{SourcreamdonutScreen4, 2, "bowl.png", -9, 25}}) {
+        Case{SourcreamdonutScreen4, 2, "bowl.png", -9, 25},
+        Case{SourcreamdonutScreen2, 1, "cd1_ani6.png", -127, 0, true}}) {
     for (const Size screen : kLandscapes) {
       SCOPED_TRACE(testing::Message() << c.vessel << " at " << screen.width << 'x' << screen.height);
       ChainRig rig(c.screen, screen);
@@ -331,7 +334,8 @@ TEST(ChainScene, TheHandAndTheTargetStayWithTheFoodOnEveryLandscapeScreen) {
       EXPECT_NEAR((rig.sprite(kHand).position.x - vessel.x) / minscale1, c.hand, 15);
       ASSERT_TRUE(rig.scene().isDragging);
       rig.touchMove(vessel + Vec2{c.tool * minscale1, 0});
-      EXPECT_FALSE(rig.scene().isDragging);
+      EXPECT_EQ(rig.scene().isDragging, c.rolls);
+      EXPECT_FALSE(rig.shows(kHand));
     }
   }
 }
