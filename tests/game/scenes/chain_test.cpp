@@ -278,6 +278,22 @@ TEST(Stir, OutsideItsBoxTheToolStaysButStillStirs) {
   EXPECT_TRUE(rig.shows("pp1_ani1.png"));
 }
 
+TEST(Stir, FoodThatBobsIsBackInItsPlaceAfterEachLift) {
+  // A lift stops the bob wherever it is; the next bob must not begin from there.
+  ChainRig rig(PitaPizzaScree6);
+  rig.player.playToStep(7);
+  const Sprite& food = rig.sprite("pp6_bake_vegetables.png");
+  const Vec2 place = rig.sprite("deep_pan.png").centre();
+  for (int lift = 1; lift <= 6; ++lift) {
+    rig.touchDown(rig.tool().position);
+    rig.rub({400, 520}, 3);
+    rig.advance(0.55);
+    rig.touchUp({400, 520});
+    rig.advance(0.7);
+    EXPECT_LE((food.position - place).length(), std::hypot(2.f, 2.f) + 0.01f) << "after lift " << lift;
+  }
+}
+
 constexpr Size kLandscapes[] = {{1280, 1024}, {1024, 768}, {800, 480}, {1920, 1080}, {2400, 1080}, {2520, 1080}};
 
 TEST(Stir, EveryMoveRoundThePanCountsOnEveryLandscapeScreen) {
@@ -301,11 +317,14 @@ TEST(ChainScene, TheHandAndTheTargetStayWithTheFoodOnEveryLandscapeScreen) {
     /// How far to the right of the vessel's middle the hand points, and the tool is brought.
     float hand;
     float tool;
+    /// A roller is not let go when it meets the dough: it rolls on.
+    bool rolls = false;
   };
   for (const Case& c :
        {Case{PitaPizzaScree2, 1, "pp2_tray.png", -115, 0}, Case{PitaPizzaScree4, 3, "pp4_tray.png", -9, 0},
         Case{PitaPizzaScree6, 3, "deep_pan.png", -11, 0}, Case{PastaScreen1, 3, "deep_pan.png", -11, 45},
-        Case{SourcreamdonutScreen4, 2, "bowl.png", -9, 25}}) {
+        Case{SourcreamdonutScreen4, 2, "bowl.png", -9, 25},
+        Case{SourcreamdonutScreen2, 1, "cd1_ani6.png", -127, 0, true}}) {
     for (const Size screen : kLandscapes) {
       SCOPED_TRACE(testing::Message() << c.vessel << " at " << screen.width << 'x' << screen.height);
       ChainRig rig(c.screen, screen);
@@ -315,7 +334,8 @@ TEST(ChainScene, TheHandAndTheTargetStayWithTheFoodOnEveryLandscapeScreen) {
       EXPECT_NEAR((rig.sprite(kHand).position.x - vessel.x) / minscale1, c.hand, 15);
       ASSERT_TRUE(rig.scene().isDragging);
       rig.touchMove(vessel + Vec2{c.tool * minscale1, 0});
-      EXPECT_FALSE(rig.scene().isDragging);
+      EXPECT_EQ(rig.scene().isDragging, c.rolls);
+      EXPECT_FALSE(rig.shows(kHand));
     }
   }
 }

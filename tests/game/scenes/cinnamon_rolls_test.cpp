@@ -105,6 +105,20 @@ TEST_F(CinnamonRolls, RollingSquashesOnceASecondResumesAfterALiftAndLeavesNoPinI
   EXPECT_NEAR((sheet.position - rig.sprites("cr4_dough_roll_butter.png").back()->position).length(), 0, 0.01);
 }
 
+TEST_F(CinnamonRolls, TheButterKnifeCannotBeTakenAgainOnceEveryProbeIsMet) {
+  reach(Screen::Cinnamon_Rolls_L4, 3);
+  const Sprite& knife = rig.sprite("cr4_knife_butter.png");
+  const double done = player.perform();
+  openAndClosePopup();  // Touches come on while the knife is on its way home.
+  rig.touchDown(knife.position);
+  EXPECT_FALSE(player.scene().isDragging);
+  rig.touchMove(knife.position + Vec2{5, 5});
+  rig.touchUp(knife.position);
+  EXPECT_NEAR(stepBegins(4) - done, 1.0, kSlack);
+  rig.advance(2);
+  EXPECT_EQ(player.scene().currentStep, 4);
+}
+
 TEST_F(CinnamonRolls, FourTapsRollTheSheetUpAndFourCutsPartThePieces) {
   reach(Screen::Cinnamon_Rolls_L4, 5);
   const Sprite& sheet = rig.sprite("cr4_dough_roll.png");

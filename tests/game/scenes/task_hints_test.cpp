@@ -47,5 +47,21 @@ TEST_P(TaskHints, AToolCanBeTakenAndUsedWhereTheHandPoints) {
   }
 }
 
+TEST_P(TaskHints, TheHandShowsAStirringToolWhereItRestsOnTheBowl) {
+  using enum Screen;
+  // How far to the right of the tool the hand points, in points of the work area.
+  for (const auto& [screen, step, offset] : {std::tuple{Pan_Cake_L1, 5, -48.f}, {Cinnamon_Rolls_L2, 9, -6.f}}) {
+    SCOPED_TRACE(screenFactories[screen].name);
+    reach(screen, step);
+    const Node& tool = player.scene().gesture()->handles().front();
+    const auto shown = [&] { return (hand().position.x - tool.position.x) / minscale1; };
+    EXPECT_NEAR(shown(), offset, 12);
+    rig.touchDown(tool.position);
+    rig.touchUp(tool.position);
+    player.playToStep(step);
+    EXPECT_NEAR(shown(), offset, 12) << "after a lift";
+  }
+}
+
 }  // namespace
 }  // namespace whisk::test
