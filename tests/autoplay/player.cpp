@@ -1,6 +1,5 @@
 #include "tests/autoplay/player.h"
 
-#include <cmath>
 #include <string>
 #include <utility>
 
@@ -41,12 +40,10 @@ void Player::goHome() {
 }
 
 void Player::playUntil(const std::function<bool()>& done, const std::string& awaited, double budgetSeconds) {
-  const double deadline = rig.now + budgetSeconds;
+  const engine::test::Budget budget(rig, budgetSeconds);
   for (watch(); !done(); watch()) {
-    if (rig.now > deadline) {
-      throw Stuck("waited " + std::to_string(std::lround(budgetSeconds)) + " s of play in vain for " + awaited +
-                  ", now in " + visit.place);
-    }
+    if (budget.spent())
+      throw Stuck("waited " + budget.spentOn() + " in vain for " + awaited + ", now in " + visit.place);
     move();
   }
 }
@@ -66,9 +63,9 @@ void Player::playScene() {
 }
 
 double Player::perform() {
-  const double deadline = rig.now + kPatience;
+  const engine::test::Budget budget(rig, kPatience);
   for (watch(); !hinted(scene()); watch()) {
-    if (rig.now > deadline) throw Stuck("no hint came in " + visit.place);
+    if (budget.spent()) throw Stuck("waited " + budget.spentOn() + " in vain for a hint in " + visit.place);
     rig.step();
   }
   return attempt(scene());

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <mutex>
+#include <source_location>
 #include <string>
 #include <thread>
 
@@ -20,8 +21,9 @@ using RealSeconds = std::chrono::duration<double>;
 /// waited for. Should the test still be waiting when as long again has passed, the program ends: it never hangs.
 class Deadline {
  public:
-  Deadline(std::string awaited, RealSeconds limit, std::function<void()> stop = {})
-      : awaited(std::move(awaited)), limit(limit), stop(std::move(stop)) {}
+  Deadline(std::string awaited, RealSeconds limit, std::function<void()> stop = {},
+           std::source_location made = std::source_location::current())
+      : awaited(std::move(awaited)), limit(limit), stop(std::move(stop)), made(made) {}
   Deadline(const Deadline&) = delete;
   Deadline& operator=(const Deadline&) = delete;
 
@@ -32,7 +34,10 @@ class Deadline {
     }
     woken.notify_one();
     watchdog.join();
-    if (expired) ADD_FAILURE() << "Still waiting after " << limit.count() << " s for " << awaited;
+    if (expired) {
+      ADD_FAILURE_AT(made.file_name(), static_cast<int>(made.line()))
+          << "Still waiting after " << limit.count() << " s for " << awaited;
+    }
   }
 
  private:
@@ -53,6 +58,7 @@ class Deadline {
   const std::string awaited;
   const RealSeconds limit;
   const std::function<void()> stop;
+  const std::source_location made;
   std::mutex mutex;
   std::condition_variable woken;
   bool over = false;
