@@ -25,7 +25,7 @@ class Program : public Test {
   }
 
   /// Starts the game on an X server of 1600 x 1200, prints its window's title and size, and asks it to close. A game
-  /// that is still running after two minutes is stopped, and gives the status 124.
+  /// that has not closed five seconds after being asked, or two minutes after its start, is killed.
   int visit(const std::string& options, const std::string& ready = "[ -e saves/settings.json ]") {
     const Variable condition("READY", ready);
     std::ofstream(folder.path / "visit") << R"(
