@@ -1,5 +1,6 @@
 #include "tests/autoplay/player.h"
 
+#include <string>
 #include <utility>
 
 namespace whisk::test {
@@ -27,7 +28,7 @@ Player::Player(GameRig& game, PlayerOptions given)
 void Player::playDish(Dish dish) {
   choose(dish);
   const auto shares = [this] { return rig.times("host", "ShareImageJNI").size(); };
-  playUntil([&, before = shares()] { return shown("BT_Share.png") && shares() > before; });
+  playUntil([&, before = shares()] { return shown("BT_Share.png") && shares() > before; }, "the dish to be shared");
   secondFinger.lift();
 }
 
@@ -38,8 +39,13 @@ void Player::goHome() {
     throw Stuck("no way home from " + left);
 }
 
-void Player::playUntil(const std::function<bool()>& done) {
-  for (watch(); !done(); watch()) move();
+void Player::playUntil(const std::function<bool()>& done, const std::string& awaited, double budgetSeconds) {
+  const engine::test::Budget budget(rig, budgetSeconds);
+  for (watch(); !done(); watch()) {
+    if (budget.spent())
+      throw Stuck("waited " + budget.spentOn() + " in vain for " + awaited + ", now in " + visit.place);
+    move();
+  }
 }
 
 StepScene& Player::scene() const {
@@ -49,15 +55,19 @@ StepScene& Player::scene() const {
 }
 
 void Player::playToStep(int step) {
-  playUntil([&] { return scene().currentStep == step && hinted(scene()); });
+  playUntil([&] { return scene().currentStep == step && hinted(scene()); }, "the hint of step " + std::to_string(step));
 }
 
 void Player::playScene() {
-  playUntil([this] { return shown("BT_Level_Next.png"); });
+  playUntil([this] { return shown("BT_Level_Next.png"); }, "the next button");
 }
 
 double Player::perform() {
-  for (watch(); !hinted(scene()); watch()) rig.step();
+  const engine::test::Budget budget(rig, kPatience);
+  for (watch(); !hinted(scene()); watch()) {
+    if (budget.spent()) throw Stuck("waited " + budget.spentOn() + " in vain for a hint in " + visit.place);
+    rig.step();
+  }
   return attempt(scene());
 }
 

@@ -33,6 +33,10 @@ struct Stuck : std::runtime_error {
 /// From its making on, the rig records a "scene" event as each screen's set-up begins.
 class Player {
  public:
+  /// More seconds of play than any dish takes, however it is played: a monkey takes about eight minutes for the
+  /// cinnamon rolls.
+  static constexpr double kLongestPlay = 1800;
+
   explicit Player(GameRig& game, PlayerOptions given = {});
 
   /// Names the dish whose button it presses on the dish selection.
@@ -41,8 +45,10 @@ class Player {
   void playDish(Dish dish);
   /// Presses the home button, and waits for the screen that it leads to.
   void goHome();
-  /// Plays on until the condition holds; it is tested between moves.
-  void playUntil(const std::function<bool()>& done);
+  /// Plays on until the condition holds; it is tested between moves. Throws `Stuck`, naming what it awaited, if the
+  /// condition does not hold within the budget of play, or if the game stays in one place for too long.
+  void playUntil(const std::function<bool()>& done, const std::string& awaited = "the condition",
+                 double budgetSeconds = kLongestPlay);
 
   // For tests of the cooking scene on stage.
   StepScene& scene() const;

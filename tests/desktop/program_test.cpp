@@ -24,11 +24,12 @@ class Program : public Test {
     return WEXITSTATUS(status);
   }
 
-  /// Starts the game on an X server of 1600 x 1200, prints its window's title and size, and asks it to close.
+  /// Starts the game on an X server of 1600 x 1200, prints its window's title and size, and asks it to close. A game
+  /// that has not closed five seconds after being asked, or two minutes after its start, is killed.
   int visit(const std::string& options, const std::string& ready = "[ -e saves/settings.json ]") {
     const Variable condition("READY", ready);
     std::ofstream(folder.path / "visit") << R"(
-      "$WHISK" "$@" &
+      timeout -k 5 120 "$WHISK" "$@" &
       window=$(timeout 60 xdotool search --sync --onlyvisible --name Whisk)
       timeout 60 sh -c "until $READY; do sleep 0.1; done"
       xdotool getwindowname "$window" getwindowgeometry "$window"

@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "tests/engine/listener.h"
+#include "tests/support/deadline.h"
 #include "tests/support/environment.h"
 #include "tests/support/rig.h"
 
@@ -28,8 +29,10 @@ void finger(Uint32 type, float x, float y, SDL_TouchID device = 1) {
 class Loop : public Test, Application {
  protected:
   /// Runs a game whose scene hears everything and is set up by `script`. Returns the seconds from launch to end.
+  /// A script that never ends the game fails the test: the window is closed for it.
   double play(std::function<void(Scene&)> script) {
     setUp = std::move(script);
+    const Deadline deadline("the scene's script to end the game", RealSeconds(15), [] { push({.type = SDL_QUIT}); });
     runGame(*this, {.window = {.size = Size{400, 200}}, .assetFolder = folder.path, .writableFolder = folder.path});
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - launch).count();
   }

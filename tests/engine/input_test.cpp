@@ -153,10 +153,10 @@ TEST_F(Buttons, TwoFingersCannotLeaveASceneTwice) {
 
 class Strip : public Touches {
  protected:
-  /// Drags at 20 pixels a frame, and leaves the finger down.
+  /// Drags at 20 pixels a frame, the last stride perhaps shorter, and leaves the finger down.
   void drag(float from, float to) {
     rig.touchDown({from, 300});
-    while (from != to) rig.touchMove({from += std::copysign(20.f, to - from), 300});
+    while (from != to) rig.touchMove({from += std::copysign(std::min(20.f, std::abs(to - from)), to - from), 300});
   }
 
   ScrollView& view = scene.add<ScrollView>(Size{1024, 768}, 3000);

@@ -2,10 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include <chrono>
-#include <thread>
-
 #include "engine/platform/frame_loop.h"
+#include "tests/support/deadline.h"
 #include "tests/support/environment.h"
 #include "tests/support/files.h"
 #include "tests/support/rig.h"
@@ -46,7 +44,7 @@ class Mixer : public Test {
   int level() const {
     constexpr std::size_t kBufferBytes = 4096;
     const auto settled = file_size(output) / kBufferBytes * kBufferBytes + 4 * kBufferBytes;
-    while (file_size(output) < settled + kBufferBytes) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (!waitUntil([&] { return file_size(output) >= settled + kBufferBytes; }, "the mixer's output")) return -1;
     std::array<std::int16_t, kBufferBytes / 2> samples{};
     std::ifstream(output, std::ios::binary).seekg(settled).read(reinterpret_cast<char*>(samples.data()), kBufferBytes);
     return std::ranges::max(samples);

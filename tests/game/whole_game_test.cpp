@@ -62,13 +62,14 @@ TEST_P(EveryDish, AMonkeyLeavesEachTableAsACarefulCookDoesAtAnyFrameRate) {
     const Referee referee(rig);
     std::map<int, std::vector<Sight>> tables;
     player.choose(dish);
-    for (;;) {
+    for (const double deadline = rig.now + Player::kLongestPlay; rig.now < deadline;) {
       player.playUntil([&] { return isShown(rig, "BT_Level_Next.png") || !rig.sprites("BT_camera.png").empty(); });
       if (!rig.find<StepScene>()) return tables;
       rig.advance(6);
       tables[SubView] = tableTop(player.scene());
       player.playUntil([&] { return !isShown(rig, "BT_Level_Next.png"); });
     }
+    throw Stuck("the dish never reached its tasting scene");
   };
 
   const auto tidy = tablesLeft({}, GameRig::kFrame);

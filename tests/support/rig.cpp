@@ -59,9 +59,9 @@ void Rig::advance(double seconds) {
 }
 
 bool Rig::runUntil(const std::function<bool()>& condition, double budgetSeconds) {
-  const double deadline = now + budgetSeconds;
+  const Budget budget(*this, budgetSeconds);
   while (!condition()) {
-    if (now >= deadline) return false;
+    if (budget.spent()) return false;
     step();
   }
   return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -55,7 +57,7 @@ class Rig : Audio, Shell, Host {
 
   void step();
   void advance(double seconds);
-  /// Steps until the condition holds; false if the budget runs out first.
+  /// Steps until the condition holds; false if the budget runs out first (see `Budget`).
   bool runUntil(const std::function<bool()>& condition, double budgetSeconds = 30);
 
   // Each of these takes one frame.
@@ -134,6 +136,32 @@ class Rig : Audio, Shell, Host {
   std::unique_ptr<Window> window;
   std::unique_ptr<Audio> mixer;
   std::optional<Runtime> engine;
+};
+
+/// How long a wait for the game may take: so many seconds of the game's time, and never more than a minute of real
+/// time, for a broken game can slow down as its scene fills up with what it never finishes.
+class Budget {
+ public:
+  static constexpr std::chrono::seconds kRealLimit{60};
+
+  Budget(const Rig& rig, double seconds)
+      : rig(rig),
+        seconds(seconds),
+        gameDeadline(rig.now + seconds),
+        realDeadline(std::chrono::steady_clock::now() + kRealLimit) {}
+
+  bool spent() const { return rig.now >= gameDeadline || std::chrono::steady_clock::now() >= realDeadline; }
+  /// What was spent, such as "30 s of the game's time".
+  std::string spentOn() const {
+    return rig.now >= gameDeadline ? std::to_string(std::lround(seconds)) + " s of the game's time"
+                                   : std::to_string(kRealLimit.count()) + " s of real time";
+  }
+
+ private:
+  const Rig& rig;
+  const double seconds;
+  const double gameDeadline;
+  const std::chrono::steady_clock::time_point realDeadline;
 };
 
 }  // namespace engine::test

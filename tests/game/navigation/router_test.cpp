@@ -52,7 +52,7 @@ TEST(ScreenManager, EachScreenComesWithItsOwnFade) {
                                              {&ScreenManager::onLevelSelect, 0.5, 1}}) {
     const double start = rig.now;
     open();
-    rig.runUntil([] { return director().takesInput(); });
+    ASSERT_TRUE(rig.runUntil([] { return director().takesInput(); }));
     EXPECT_NEAR(rig.now - start, seconds, 0.02);
     EXPECT_EQ(indexScene, index);
   }

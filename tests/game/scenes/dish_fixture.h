@@ -33,15 +33,16 @@ class DishFixture : public testing::Test {
   }
   static auto at(const std::vector<double>& times) { return testing::Pointwise(testing::DoubleNear(kSlack), times); }
 
-  double when(const std::function<bool()>& condition) {
-    EXPECT_TRUE(rig.runUntil(condition));
+  /// When the condition first holds. The test fails if it has not within the rig's budget.
+  double when(const std::function<bool()>& condition, const std::string& awaited = "the condition") {
+    EXPECT_TRUE(rig.runUntil(condition)) << "waited in vain for " << awaited;
     return rig.now;
   }
   double stepBegins(int step) {
-    return when([&] { return player.scene().currentStep == step; });
+    return when([&] { return player.scene().currentStep == step; }, "step " + std::to_string(step));
   }
   double sceneEnds() {
-    return when([&] { return rig.sprite("BT_Level_Next.png").shown(); });
+    return when([&] { return rig.sprite("BT_Level_Next.png").shown(); }, "the next button");
   }
 
   /// Wiggles a finger that is down.
