@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
+#include <map>
+#include <optional>
+#include <ranges>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -22,6 +26,36 @@ constexpr Seconds kBackgroundInterval{0.1};
 
 /// Real fingers get numbers below the mouse's.
 constexpr int kMouseFinger = 1 << 30;
+
+/// Each touch screen numbers its own fingers, in its own way. The game's numbers are small, and differ for any two
+/// fingers that are down at once, whichever screens they are on.
+class FingerNumbers {
+ public:
+  /// A finger that comes down again without having been lifted keeps its number.
+  int down(SDL_TouchID device, SDL_FingerID finger) {
+    const auto [place, added] = numbers.try_emplace({device, finger}, 0);
+    if (added) {
+      while (std::ranges::count(numbers | std::views::values, place->second) > 1) ++place->second;
+    }
+    return place->second;
+  }
+
+  std::optional<int> find(SDL_TouchID device, SDL_FingerID finger) const {
+    const auto place = numbers.find({device, finger});
+    return place == numbers.end() ? std::nullopt : std::optional(place->second);
+  }
+
+  std::optional<int> up(SDL_TouchID device, SDL_FingerID finger) {
+    const auto number = find(device, finger);
+    numbers.erase({device, finger});
+    return number;
+  }
+
+  void clear() { numbers.clear(); }
+
+ private:
+  std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> numbers;
+};
 
 class FrameLoop {
  public:
@@ -77,7 +111,7 @@ class FrameLoop {
       case SDL_WINDOWEVENT_MAXIMIZED:
         return enterForeground();
       case SDL_WINDOWEVENT_FOCUS_LOST:
-        return input.cancelTouches();
+        return cancelTouches();
     }
   }
 
@@ -99,15 +133,19 @@ class FrameLoop {
   void handle(const SDL_TouchFingerEvent& event) {
     const bool touchPad = SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT;
     if (event.touchId == SDL_MOUSE_TOUCHID || touchPad) return;
-    const int finger = static_cast<int>(event.fingerId & (kMouseFinger - 1));
     const Vec2 point = window.touchPoint(event.x, event.y);
     if (event.type == SDL_FINGERDOWN) {
-      input.touchDown(finger, point);
+      input.touchDown(fingers.down(event.touchId, event.fingerId), point);
     } else if (event.type == SDL_FINGERMOTION) {
-      input.touchMove(finger, point);
-    } else {
-      input.touchUp(finger, point);
+      if (const auto finger = fingers.find(event.touchId, event.fingerId)) input.touchMove(*finger, point);
+    } else if (const auto finger = fingers.up(event.touchId, event.fingerId)) {
+      input.touchUp(*finger, point);
     }
+  }
+
+  void cancelTouches() {
+    fingers.clear();
+    input.cancelTouches();
   }
 
   void handle(const SDL_KeyboardEvent& event) {
@@ -116,7 +154,7 @@ class FrameLoop {
 
   void enterBackground() {
     if (std::exchange(inBackground, true)) return;
-    input.cancelTouches();
+    cancelTouches();
     application.enteredBackground();
   }
 
@@ -129,6 +167,7 @@ class FrameLoop {
   Application& application;
   Window& window;
   Input& input = runtime().input;
+  FingerNumbers fingers;
   bool inBackground = false;
   Clock::time_point lastUpdate = Clock::now();
   Clock::time_point frameDue = lastUpdate;

@@ -46,7 +46,9 @@ void Referee::judge(StepScene& scene) {
   const int before = std::exchange(step, scene.currentStep);
   if (step != before) wrongSince.clear();
   forbid(before > 0 && step > before + 1, 0, "a step was skipped");
-  forbid(scene.isDragging && (rig.fingersDown.empty() || !scene.touchesOn), 0, "a tool is held by no finger");
+  const auto holder = scene.holder();
+  forbid(scene.isDragging && (!holder || !rig.fingersDown.contains(*holder) || !scene.touchesOn), 0,
+         "a tool is held by no finger that is down");
 
   const Gesture* gesture = scene.gesture();
   const bool waits = gesture && gesture->armed();

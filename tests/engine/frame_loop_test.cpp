@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "tests/engine/listener.h"
 #include "tests/support/deadline.h"
@@ -21,8 +24,18 @@ void key(Uint32 type, SDL_Keycode code) { push({.key = {.type = type, .keysym = 
 void mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 device = 0) {
   push({.button = {.type = type, .which = device, .button = button, .x = x, .y = y}});
 }
-void finger(Uint32 type, float x, float y, SDL_TouchID device = 1) {
-  push({.tfinger = {.type = type, .touchId = device, .x = x, .y = y}});
+void finger(Uint32 type, float x, float y, SDL_TouchID device = 1, SDL_FingerID id = 0) {
+  push({.tfinger = {.type = type, .touchId = device, .fingerId = id, .x = x, .y = y}});
+}
+
+/// What each finger did, from lines such as "began 10 20 by 2", by the finger's number.
+std::map<int, std::vector<std::string>> byFinger(const std::vector<std::string>& heard) {
+  std::map<int, std::vector<std::string>> paths;
+  for (const std::string& line : heard) {
+    const auto by = line.rfind(" by ");
+    paths[std::stoi(line.substr(by + 4))].push_back(line.substr(0, by));
+  }
+  return paths;
 }
 
 /// The real frame loop in real time, on a surface of 400 x 200 that never waits for a display.
@@ -44,12 +57,14 @@ class Loop : public Test, Application {
 
   std::vector<std::string> heard;
   bool starts = true;
+  /// Whether `heard` says which finger touched.
+  bool namesFingers = false;
 
  private:
   ContextAttributes contextAttributes() const override { return {}; }
   bool launched() override {
     auto scene = std::make_unique<Scene>();
-    scene->add<Listener>(heard);
+    scene->add<Listener>(heard).namesFingers = namesFingers;
     launch = std::chrono::steady_clock::now();
     setUp(*scene);
     director().replaceScene(std::move(scene));
@@ -83,6 +98,33 @@ TEST_F(Loop, TheLeftButtonAndRealTouchesAreTheFinger) {
     finger(SDL_FINGERUP, 0.25f, 0.5f);
   });
   EXPECT_THAT(heard, ElementsAre("began 100 150", "moved 400 200", "ended 10 0", "began 200 150", "ended 100 100"));
+}
+
+TEST_F(Loop, FingersOfTwoTouchScreensAndTheMouseAreHeardAsThreeFingersEachOnItsOwnPath) {
+  namesFingers = true;
+  play([](Scene& scene) {
+    const auto down = [] {
+      finger(SDL_FINGERDOWN, 0.25f, 0.25f, 1, 0);
+      mouse(SDL_MOUSEBUTTONDOWN, 200, 50);
+      finger(SDL_FINGERDOWN, 0.75f, 0.75f, 2, 0);
+    };
+    const auto move = [] {
+      finger(SDL_FINGERMOTION, 0.5f, 0.5f, 2, 0);
+      push({.motion = {.type = SDL_MOUSEMOTION, .x = 300, .y = 20}});
+      finger(SDL_FINGERMOTION, 0.25f, 0.5f, 1, 0);
+    };
+    const auto lift = [] {
+      mouse(SDL_MOUSEBUTTONUP, 310, 20);
+      finger(SDL_FINGERUP, 0.6f, 0.5f, 2, 0);
+      finger(SDL_FINGERUP, 0.1f, 0.9f, 1, 0);
+    };
+    scene.run(sequence(call(down), wait(0.05f), call(move), wait(0.05f), call(lift), wait(0.05f),
+                       call([] { director().end(); })));
+  });
+  EXPECT_THAT(byFinger(heard),
+              UnorderedElementsAre(Pair(_, ElementsAre("began 100 150", "moved 100 100", "ended 40 20")),
+                                   Pair(_, ElementsAre("began 200 150", "moved 300 180", "ended 310 180")),
+                                   Pair(_, ElementsAre("began 300 50", "moved 200 100", "ended 240 100"))));
 }
 
 TEST_F(Loop, AWindowForcedToAnotherSizeHasTheScreenScaledIntoItsMiddle) {

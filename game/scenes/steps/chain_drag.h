@@ -18,6 +18,7 @@ class ChainDrag : public ChainGesture {
  public:
   /// Where the finger has to go, which for a tool with a tip is some way beside its goal.
   Rect target() const override;
+  const Node* held() const override { return &tool; }
 
  protected:
   ChainDrag(ChainStepScene& owner, Tool& dragged, Rect rectangle)

@@ -30,6 +30,8 @@ class Gesture {
   virtual Nodes handles() const { return {subject}; }
   /// Where, on the screen, a dragged thing has work to do.
   virtual Rect target() const { return {}; }
+  /// What follows the finger once the gesture has begun; none for a tap.
+  virtual const Node* held() const { return nullptr; }
 
   /// A finger has come down on a handle. A gesture that sets the scene's `isDragging` hears the rest of the touch.
   virtual void begin(Node& handle, Vec2 point) = 0;

@@ -60,6 +60,7 @@ void StepScene::ArrowMove(Vec2 point, float rotation) {
 
 void StepScene::drop() {
   isDragging = false;
+  heldBy.reset();
   TouchStatus(false);
   hideHint();
 }
@@ -79,7 +80,15 @@ void StepScene::finish() {
 
 void StepScene::touchBegan(const Touch& touch) {
   Gesture* current = gesture();
-  if (panel->popupOpen() || !current || !current->armed()) return;
+  if (panel->popupOpen() || !current) return;
+  if (isDragging) {
+    // Some platforms lose a lift on the way. A held tool would then wait for a finger that is gone, so whichever
+    // finger comes down on it takes it over.
+    const Node* held = current->held();
+    if (held && held->shown() && held->covers(touch.point)) heldBy = touch.finger;
+    return;
+  }
+  if (!current->armed()) return;
   for (Node& handle : current->handles()) {
     if (!handle.covers(touch.point)) continue;
     current->disarm();

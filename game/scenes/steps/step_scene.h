@@ -46,6 +46,8 @@ class StepScene : public Layer {
 
   /// The running step's gesture; null before the first step and after the last.
   Gesture* gesture() const;
+  /// The finger that the held tool follows, while one is held.
+  std::optional<int> holder() const { return isDragging ? heldBy : std::nullopt; }
 
   /// A point of the work area, which keeps its width on a wide screen.
   Vec2 workArea(float x, float y) const;
@@ -86,8 +88,9 @@ class StepScene : public Layer {
   void touchEnded(const Touch& touch) override;
 
   const Staging staging;
-  /// The finger that began the running gesture. While it drags, other fingers do nothing to the held thing.
-  int heldBy = 0;
+  /// The finger that the held thing follows: the one that began the gesture, or a later one that came down on the
+  /// thing itself. Other fingers do nothing to it.
+  std::optional<int> heldBy;
   Sprite* hintHand = nullptr;
   SettingPanel* panel = nullptr;
 };

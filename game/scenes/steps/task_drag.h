@@ -38,6 +38,7 @@ struct Depths {
 class TaskDrag : public TaskGesture {
  public:
   Rect target() const override { return scene.dropZone->bounds(); }
+  const Node* held() const override { return &tool; }
 
  protected:
   enum class Job { ClosedPicture = 1, ToolLeaves = 4 };
