@@ -14,6 +14,10 @@ struct Case {
   int step;
 };
 
+const Case kBowl{"a bowl to pour", Dish::Pancakes, Screen::Pan_Cake_L1, 1};
+const Case kWhisk{"a whisk that stirs", Dish::Pancakes, Screen::Pan_Cake_L1, 5};
+const Case kDough{"a portion of dough", Dish::PitaPizza, Screen::PitaPizzaScree2, 1};
+
 // Neither is 0, which is where a scene that forgot its holder would find one.
 constexpr int kFirst = 3;
 constexpr int kSecond = 7;
@@ -63,12 +67,12 @@ class HeldTool {
 /// drag of both scene frames.
 TEST(Fingers, ASecondFingerNeitherPullsNorDropsWhatTheFirstHolds) {
   for (const Case& c : std::vector<Case>{
-           {"a bowl to pour", Dish::Pancakes, Screen::Pan_Cake_L1, 1},
-           {"a whisk that stirs", Dish::Pancakes, Screen::Pan_Cake_L1, 5},
+           kBowl,
+           kWhisk,
            {"a rolling pin", Dish::CinnamonRolls, Screen::Cinnamon_Rolls_L4, 2},
            {"a butter knife", Dish::CinnamonRolls, Screen::Cinnamon_Rolls_L4, 3},
            {"a brush", Dish::CinnamonRolls, Screen::Cinnamon_Rolls_L4, 10},
-           {"a portion of dough", Dish::PitaPizza, Screen::PitaPizzaScree2, 1},
+           kDough,
            {"a spoon that spreads sauce", Dish::PitaPizza, Screen::PitaPizzaScree7, 1},
            {"a bottle of oil", Dish::Pasta, Screen::PastaScreen3, 2},
            {"a donut to dip", Dish::SourCreamDonuts, Screen::SourcreamdonutScreen4, 5},
@@ -102,11 +106,7 @@ TEST(Fingers, ASecondFingerNeitherPullsNorDropsWhatTheFirstHolds) {
 /// Some platforms lose a lift now and then. The tool that the finger held is then taken over by the next finger that
 /// comes down on it, and that finger finishes the step. The old finger, should it be heard again, does nothing to it.
 TEST(Fingers, AfterALostLiftTheNextFingerOnTheToolTakesItOverAndFinishesTheStep) {
-  for (const Case& c : std::vector<Case>{
-           {"a bowl to pour", Dish::Pancakes, Screen::Pan_Cake_L1, 1},
-           {"a whisk that stirs", Dish::Pancakes, Screen::Pan_Cake_L1, 5},
-           {"a portion of dough", Dish::PitaPizza, Screen::PitaPizzaScree2, 1},
-       }) {
+  for (const Case& c : {kBowl, kWhisk, kDough}) {
     SCOPED_TRACE(c.what);
     HeldTool tool(c);
     GameRig& rig = tool.rig;
