@@ -26,6 +26,10 @@ class Control {
   virtual void release(Vec2 /*point*/) {}
   /// The touch has gone elsewhere.
   virtual void abandon() {}
+  /// Another finger has come down on the control while it is held, and takes it over if this returns true. Some
+  /// platforms lose a lift on the way, and a control would otherwise wait for a finger that is gone. The old finger's
+  /// touch then counts for nothing.
+  virtual bool takeOver(Vec2 /*point*/) { return false; }
 
  private:
   std::optional<int> finger;
@@ -43,6 +47,7 @@ class Button : public Sprite, public Control {
   bool press(Vec2 point) override;
   void release(Vec2 point) override;
   void abandon() override;
+  bool takeOver(Vec2 point) override { return covers(point); }
   void zoom(float factor);
 
   std::function<void()> onPress;
@@ -64,6 +69,7 @@ class ScrollView : public Node, public Control {
   bool drag(Vec2 point) override;
   void release(Vec2 point) override;
   void abandon() override;
+  bool takeOver(Vec2 point) override { return press(point); }
   void update(float seconds) override;
   void scrollBy(float distance);
 

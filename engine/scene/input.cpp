@@ -75,11 +75,13 @@ void Input::deliver() {
 }
 
 bool Input::offerToControls(Scene& scene, const Event& event) {
+  const auto takes = [&](Control& control) {
+    return control.finger ? control.takeOver(event.point) : control.press(event.point);
+  };
   for (Control* control : topmostFirst<Control>(scene)) {
-    if (control->finger || !listens(*control) || !control->press(event.point)) continue;
-    control->finger = event.finger;
+    if (!listens(*control) || !takes(*control)) continue;
     for (Control* outer : withEnclosing(*control)) {
-      if (!outer->finger && outer->press(event.point)) outer->finger = event.finger;
+      if (outer == control || takes(*outer)) outer->finger = event.finger;
     }
     return true;
   }

@@ -109,6 +109,9 @@ TEST_F(Buttons, ThatAreHiddenOrDisabledLetTheTouchThrough) {
     *flag = true;
     rig.touchDown({100, 100});
     *flag = false;
+    rig.touchDown({100, 100}, 1);
+    rig.touchUp({100, 100}, 1);
+    EXPECT_EQ(heard.size(), 4u) << "nor is a held one taken over";
     rig.touchUp({100, 100});
     *flag = true;
   }
@@ -154,9 +157,14 @@ TEST_F(Buttons, TwoFingersCannotLeaveASceneTwice) {
 class Strip : public Touches {
  protected:
   /// Drags at 20 pixels a frame, the last stride perhaps shorter, and leaves the finger down.
-  void drag(float from, float to) {
-    rig.touchDown({from, 300});
-    while (from != to) rig.touchMove({from += std::copysign(std::min(20.f, std::abs(to - from)), to - from), 300});
+  void drag(float from, float to, int finger = 0) {
+    rig.touchDown({from, 300}, finger);
+    move(from, to, finger);
+  }
+  void move(float from, float to, int finger = 0) {
+    while (from != to) {
+      rig.touchMove({from += std::copysign(std::min(20.f, std::abs(to - from)), to - from), 300}, finger);
+    }
   }
 
   ScrollView& view = scene.add<ScrollView>(Size{1024, 768}, 3000);
@@ -207,6 +215,45 @@ TEST_F(Strip, StopsAtBothEnds) {
     rig.advance(1);
     EXPECT_EQ(offset, end);
   }
+}
+
+// In each of these finger 1 still holds a control when finger 2 comes down on it, as when finger 1's lift has been
+// lost on the way. Finger 2 takes the control over, and finger 1's late moves and lift do nothing to it.
+TEST_F(Strip, AfterALostLiftAHeldButtonIsTakenOverAtItsOwnSizeAndFiresOnce) {
+  auto& loose = addButton(scene, "loose", {200, 300});
+  for (Button* held : {&loose, &button}) {
+    SCOPED_TRACE(held == &loose ? "a button" : "a button in the strip");
+    held->pressZoom = 0.25f;
+    rig.touchDown(held->position, 1);
+    rig.touchDown({500, 600}, 3);
+    rig.touchUp({500, 600}, 3);
+    EXPECT_FLOAT_EQ(held->scale.x, 1.25f) << "a finger elsewhere leaves a held button alone";
+
+    rig.touchDown(held->position, 2);
+    EXPECT_FLOAT_EQ(held->scale.x, 1.25f);
+    rig.touchMove({1000, 700}, 1);
+    rig.touchUp({1000, 700}, 1);
+    EXPECT_FLOAT_EQ(held->scale.x, 1.25f);
+    rig.touchUp(held->position, 2);
+    EXPECT_FLOAT_EQ(held->scale.x, 1);
+  }
+  EXPECT_THAT(notes(), ElementsAre("loose", "dish"));
+  EXPECT_EQ(offset, 0);
+}
+
+TEST_F(Strip, AfterALostLiftTheNextFingerScrollsIt) {
+  for (const float on : {800.f, 500.f}) {
+    SCOPED_TRACE(on == 800 ? "held on its button" : "dragged");
+    const float start = offset;
+    on == 800 ? rig.touchDown({on, 300}, 1) : drag(on, 400, 1);
+    drag(700, 500, 2);
+    move(400, 900, 1);
+    rig.touchUp({900, 300}, 1);
+    EXPECT_EQ(offset, start - (on == 800 ? 200 : 300));
+    rig.touchUp({500, 300}, 2);
+    rig.advance(1);
+  }
+  EXPECT_THAT(notes(), IsEmpty());
 }
 
 }  // namespace
