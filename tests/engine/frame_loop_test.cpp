@@ -100,29 +100,33 @@ TEST_F(Loop, TheLeftButtonAndRealTouchesAreTheFinger) {
   EXPECT_THAT(heard, ElementsAre("began 100 150", "moved 400 200", "ended 10 0", "began 200 150", "ended 100 100"));
 }
 
-TEST_F(Loop, FingersOfTwoTouchScreensAndTheMouseAreHeardAsThreeFingersEachOnItsOwnPath) {
+TEST_F(Loop, TwoFingersOfOneTouchScreenOneOfAnotherAndTheMouseAreHeardAsFourFingersEachOnItsOwnPath) {
   namesFingers = true;
   play([](Scene& scene) {
     const auto down = [] {
       finger(SDL_FINGERDOWN, 0.25f, 0.25f, 1, 0);
       mouse(SDL_MOUSEBUTTONDOWN, 200, 50);
       finger(SDL_FINGERDOWN, 0.75f, 0.75f, 2, 0);
+      finger(SDL_FINGERDOWN, 0.5f, 0.25f, 1, 1);
     };
     const auto move = [] {
       finger(SDL_FINGERMOTION, 0.5f, 0.5f, 2, 0);
       push({.motion = {.type = SDL_MOUSEMOTION, .x = 300, .y = 20}});
       finger(SDL_FINGERMOTION, 0.25f, 0.5f, 1, 0);
+      finger(SDL_FINGERMOTION, 0.75f, 0.25f, 1, 1);
     };
     const auto lift = [] {
       mouse(SDL_MOUSEBUTTONUP, 310, 20);
       finger(SDL_FINGERUP, 0.6f, 0.5f, 2, 0);
       finger(SDL_FINGERUP, 0.1f, 0.9f, 1, 0);
+      finger(SDL_FINGERUP, 0.9f, 0.1f, 1, 1);
     };
     scene.run(sequence(call(down), wait(0.05f), call(move), wait(0.05f), call(lift), wait(0.05f),
                        call([] { director().end(); })));
   });
   EXPECT_THAT(byFinger(heard),
               UnorderedElementsAre(Pair(_, ElementsAre("began 100 150", "moved 100 100", "ended 40 20")),
+                                   Pair(_, ElementsAre("began 200 150", "moved 300 150", "ended 360 180")),
                                    Pair(_, ElementsAre("began 200 150", "moved 300 180", "ended 310 180")),
                                    Pair(_, ElementsAre("began 300 50", "moved 200 100", "ended 240 100"))));
 }
