@@ -16,6 +16,9 @@ class Control {
   /// A control ignores the player while it, or a control that it lies in, is disabled or hidden.
   bool enabled = true;
 
+  /// The finger that holds it, if any.
+  std::optional<int> holder() const { return finger; }
+
  protected:
   friend class Input;
 

@@ -11,7 +11,7 @@ from pathlib import Path
 
 WIDTH, HEIGHT = 800, 480
 LINE = re.compile(r"(?P<time>\d+\.\d+) (?P<event>scene \w+|(sound|loop) .+\.mp3|host \w+|key"
-                  r"|touch (down|move|up) (?P<x>\d+) (?P<y>\d+))")
+                  r"|touch (down|move|up) (?P<x>\d+) (?P<y>\d+)|lost \w+( step \d+)? holding (tool|control) \S+)")
 SCENES = ["Splash", "LevelSelect", "Pan_Cake_L1", "Pan_Cake_L2", "Pan_Cake_L3", "Oven_Common", "Tap_To_Eat", "LastScreen"]
 
 
@@ -33,7 +33,12 @@ def main():
     events = [match["event"] for match in matches]
     assert times == sorted(times), "time runs backwards"
     assert all(int(match["x"]) < WIDTH and int(match["y"]) < HEIGHT for match in matches if match["x"])
-    assert {event.split()[0] for event in events} == {"scene", "sound", "loop", "host", "touch", "key"}
+    assert {event.split()[0] for event in events} == {"scene", "sound", "loop", "host", "touch", "key", "lost"}
+    scene = None
+    for event in events:
+        kind, place = (event.split() + [""])[:2]
+        scene = place if kind == "scene" else scene
+        assert kind != "lost" or place == scene, f"a lift lost in {place} while {scene} showed"
     # The back key may lead from the dish selection to the title screen, and so to both once more.
     assert list(dict.fromkeys(event.split()[1] for event in events if event.startswith("scene"))) == SCENES
     assert "host ShareImageJNI" in events

@@ -48,6 +48,11 @@ void Finger::lift() {
   if (const auto last = std::exchange(place, std::nullopt)) rig.touchUp(*last, id);
 }
 
+void Finger::loseLift(int newNumber) {
+  place.reset();
+  id = newNumber;
+}
+
 void Finger::tap(Vec2 point) {
   press(point);
   lift();

@@ -19,14 +19,17 @@ class Finger {
   bool moveTowards(Vec2 goal);
   void slideTo(Vec2 goal);
   void lift();
+  /// Leaves the finger down for the game for good, and goes on as the finger with this number.
+  void loseLift(int newNumber);
   void tap(Vec2 point);
   bool down() const { return place.has_value(); }
+  int number() const { return id; }
 
  private:
   bool leavesDish(Vec2 point) const;
 
   GameRig& rig;
-  const int id;
+  int id;
   std::optional<Vec2> place;
 };
 

@@ -55,7 +55,7 @@ std::optional<Options> parse(int count, char** arguments) {
 }
 
 bool writeTrace(const GameRig& rig, const std::filesystem::path& file) {
-  static const std::set<std::string> kTraced{"scene", "sound", "loop", "host", "touch", "key"};
+  static const std::set<std::string> kTraced{"scene", "sound", "loop", "host", "touch", "key", "lost"};
   std::ofstream out(file);
   out << std::fixed << std::setprecision(3);
   for (const auto& [time, kind, detail, arguments] : rig.events) {

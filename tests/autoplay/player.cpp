@@ -11,6 +11,16 @@ constexpr double kPatience = 240;
 /// A stir shows no hand: a careful player begins it after this long.
 constexpr double kLongestWaitForHint = 2.2;
 
+/// The innermost control that such a finger holds, such as a strip's button rather than the strip; null if none.
+const Node* heldControl(const std::function<bool(int)>& byFinger) {
+  const Node* held = nullptr;
+  director().runningScene()->forEach([&](Node& node) {
+    const auto* control = dynamic_cast<const Control*>(&node);
+    if (control && control->holder() && byFinger(*control->holder())) held = &node;
+  });
+  return held;
+}
+
 }  // namespace
 
 Player::Player(GameRig& game, PlayerOptions given)
@@ -90,7 +100,7 @@ void Player::move() {
     chooseDish();
   } else if (const Sprite* button = shown("play.png") ? shown("play.png") : shown("BT_Share.png")) {
     shoot("ready");
-    finger.tap(middleOf(*button));
+    tap(middleOf(*button));
     fidget(0.5);
   } else {
     rig.step();
@@ -102,10 +112,10 @@ void Player::cook(StepScene& cooking) {
   if (const Sprite* next = shown("BT_Level_Next.png")) {
     if (careful && rig.now - visit.since < 2.5) return rig.step();
     shoot("end");
-    finger.tap(middleOf(*next));
+    tap(middleOf(*next));
   } else if (hinted(cooking) || (visit.pounces && visit.armedSince) || (!careful && cooking.gesture() && onceIn(12))) {
     attempt(cooking);
-  } else if (!careful && onceIn(monkey() ? 100 : 200)) {
+  } else if (!careful && onceIn(monkey() ? 100 : 200) && !stranded()) {
     rig.pressKey();
   } else {
     rig.step();
@@ -126,7 +136,10 @@ bool Player::hinted(const StepScene& cooking) {
 double Player::attempt(StepScene& cooking) {
   const bool careful = options.style == Style::Careful;
   const Nodes handles = cooking.gesture()->handles();
-  const Node* handle = handles.empty() ? nullptr : &handles[careful ? 0 : random.below(std::ssize(handles))].get();
+  // What a lost finger still holds is taken where it lies.
+  const Node* handle = cooking.isDragging ? cooking.gesture()->held()
+                       : handles.empty()  ? nullptr
+                                          : &handles[careful ? 0 : random.below(std::ssize(handles))].get();
   if (!handle || !wholeScreen().contains(middleOf(*handle))) {
     rig.step();
     return rig.now;
@@ -134,7 +147,7 @@ double Player::attempt(StepScene& cooking) {
 
   shoot("hint");
   finger.press(middleOf(*handle));
-  const bool taken = cooking.isDragging;
+  const bool taken = cooking.isDragging && cooking.holder() == finger.number();
   if (taken && !careful && (visit.attempts++ == 0 || (monkey() && onceIn(4)))) {
     finger.slideTo(middleOf(*handle) + Vec2{40, -25});
   } else {
@@ -142,7 +155,7 @@ double Player::attempt(StepScene& cooking) {
   }
   const double ended = rig.now;
   visit.armedSince.reset();
-  finger.lift();
+  letGo();
   // Left alone, the game has to recover by itself: a closing popup would switch its touches on for it.
   if (taken && monkey() && onceIn(6)) rig.advance(5);
   if (!visit.shot.contains("gesture-1")) shotsDue = {{ended + 0.7, "gesture-1"}, {ended + 2.1, "gesture-2"}};
@@ -153,7 +166,8 @@ double Player::attempt(StepScene& cooking) {
 void Player::scrub(StepScene& cooking, double seconds) {
   const double start = rig.now;
   const auto dragging = [&] {
-    return finger.down() && director().takesInput() && rig.find<StepScene>() == &cooking && cooking.isDragging;
+    return finger.down() && director().takesInput() && rig.find<StepScene>() == &cooking && cooking.isDragging &&
+           cooking.holder() == finger.number();
   };
   for (int leg = 0; dragging() && rig.now - start < seconds; ++leg) {
     const Rect target = cooking.gesture()->target();
@@ -177,7 +191,7 @@ void Player::chooseDish() {
   const float way = std::clamp(screen.centre().x - button.x, -0.8f * screen.width, 0.8f * screen.width);
   if (std::abs(way) < 0.12f * screen.width) {
     shoot("ready");
-    finger.tap(button);
+    tap(button);
     fidget(0.5);
     return;
   }
@@ -185,7 +199,41 @@ void Player::chooseDish() {
   finger.press(middle - Vec2{way / 2, 0});
   finger.slideTo(middle + Vec2{way / 2, 0});
   rig.advance(0.3);  // Holding still leaves the strip no speed to glide on with.
-  finger.lift();
+  letGo();
+}
+
+void Player::tap(Vec2 point) {
+  finger.press(point);
+  letGo();
+}
+
+void Player::letGo() {
+  const std::string holding = monkey() ? held() : "";
+  if (holding.empty() || !onceIn(holding.starts_with("tool") ? kLostLiftOfATool : kLostLiftOfAControl)) {
+    return finger.lift();
+  }
+  rig.record("lost", where() + " holding " + holding);
+  lostFingers.insert(finger.number());
+  finger.loseLift(freshFinger++);
+}
+
+std::string Player::held() const {
+  const auto name = [](const Node& node) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    return sprite ? sprite->picture() : "strip";
+  };
+  const auto byFinger = [&](int holder) { return holder == finger.number(); };
+  const auto* cooking = director().takesInput() ? rig.find<StepScene>() : nullptr;
+  const Node* tool = cooking && cooking->isDragging && cooking->gesture() ? cooking->gesture()->held() : nullptr;
+  if (tool && cooking->holder() == finger.number()) return "tool " + name(*tool);
+  const Node* control = heldControl(byFinger);
+  return control ? "control " + name(*control) : "";
+}
+
+bool Player::stranded() const {
+  const auto lost = [&](int holder) { return lostFingers.contains(holder); };
+  const auto* cooking = rig.find<StepScene>();
+  return (cooking && cooking->isDragging && cooking->holder() && lost(*cooking->holder())) || heldControl(lost);
 }
 
 void Player::eat(Sprite& camera) {
@@ -194,7 +242,7 @@ void Player::eat(Sprite& camera) {
     rig.step();
   } else if (camera.shown()) {
     shoot("end");
-    finger.tap(middleOf(camera));
+    tap(middleOf(camera));
     fidget(0.5);
   } else {
     shoot("ready");
@@ -205,18 +253,21 @@ void Player::eat(Sprite& camera) {
 
 bool Player::closePopup() {
   const Sprite* close = shown("BT_close.png") ? shown("BT_close.png") : shown("BT_no.png");
-  if (close && (!monkey() || onceIn(4))) finger.tap(middleOf(*close));
+  if (close && (!monkey() || onceIn(4))) tap(middleOf(*close));
   return close;
 }
 
 void Player::makeMischief() {
   const Vec2 somewhere = temptingPoint();
+  // The back key and a trip to the background would free what a lost finger holds, and hide whether a finger that
+  // comes down on it can take it over.
+  const bool calm = stranded();
   switch (random.below(10)) {
     case 0:
-      rig.pressKey();
+      if (!calm) rig.pressKey();
       break;
     case 1:
-      if (onceIn(2)) visitBackground();
+      if (!calm && onceIn(2)) visitBackground();
       break;
     case 2:
       secondFinger.press(somewhere);  // And stays there.
@@ -235,7 +286,7 @@ void Player::makeMischief() {
         secondFinger.tap(somewhere);
         secondFinger.press(temptingPoint());
         if (onceIn(2)) finger.tap(temptingPoint());
-        if (onceIn(4)) rig.pressKey();
+        if (!calm && onceIn(4)) rig.pressKey();
       });
       break;
     default:

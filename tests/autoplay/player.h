@@ -13,7 +13,9 @@ enum class Style {
   /// Grabs tools as they slide in, lets each go too early, lifts in mid-stir and opens the exit popup in mid-gesture.
   Clumsy,
   /// Is clumsy, and adds random taps, drags, a second finger, back keys and trips to the background. It drums on tools,
-  /// pounces on the first frame of a step, leaves the popup open, and now and then loses interest.
+  /// pounces on the first frame of a step, leaves the popup open, and now and then loses interest. Now and then the
+  /// lift of a finger that holds a tool or a control is lost on the way, as some platforms do: the game never hears
+  /// it, and the player goes on with a finger of another number. The rig records a "lost" event for each.
   Monkey,
 };
 
@@ -23,6 +25,10 @@ struct PlayerOptions {
   /// Where screenshots go; none are taken without it.
   std::filesystem::path shots;
 };
+
+/// How often a monkey loses the lift of a finger that holds a tool, or a control: once in so many times.
+constexpr int kLostLiftOfATool = 8;
+constexpr int kLostLiftOfAControl = 5;
 
 /// Says in which scene and step the game could not be played on.
 struct Stuck : std::runtime_error {
@@ -66,6 +72,13 @@ class Player {
   double attempt(StepScene& cooking);
   void scrub(StepScene& cooking, double seconds);
   void chooseDish();
+  void tap(Vec2 point);
+  /// Lifts the finger, unless a monkey loses the lift.
+  void letGo();
+  /// What the finger holds, such as "tool whisk.png" or "control BT_Home.png"; empty if nothing.
+  std::string held() const;
+  /// Whether the game holds a tool or a control for a finger whose lift was lost.
+  bool stranded() const;
   void eat(Sprite& camera);
   bool closePopup();
   void makeMischief();
@@ -87,6 +100,10 @@ class Player {
   Random random;
   Finger finger;
   Finger secondFinger;
+  /// The number of the next finger to come along after a lost lift.
+  int freshFinger = 2;
+  /// The fingers whose lifts were lost. The game holds them down for good.
+  std::set<int> lostFingers;
 
   std::string sceneName;
   /// What is known of the present scene and step.
